@@ -1,0 +1,40 @@
+// The VOXA desktop program.
+#include <QApplication>
+
+#include "shell/AppState.h"
+#include "shell/Dialogs.h"
+#include "shell/SingleInstance.h"
+#include "shell/SelectDataFolder.h"
+#include "shell/StartUp.h"
+#include "shell/frmMainMenu.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(kAppTitle);
+
+  SingleInstance instance;
+  if (instance.AskRunningInstanceToRaise()) {
+    QApplication::setApplicationName("VOXA duplicate instance.");
+    return 0;
+  }
+  instance.Listen();
+
+  AppState state(ProgramFolderOfExecutable());
+  QtDialogs dialogs;
+  UiContext ui{state, dialogs};
+  frmMainMenu mainMenu(ui);
+  QObject::connect(&instance, &SingleInstance::RaiseRequested, &mainMenu, [&mainMenu] {
+    mainMenu.setWindowState((mainMenu.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    mainMenu.showNormal();
+    mainMenu.raise();
+    mainMenu.activateWindow();
+    qInfo("VOXA: brought to the front by a second start");
+  });
+  mainMenu.onExit = [] { QApplication::quit(); };
+  mainMenu.onSelectDataDrive = [&] {
+    if (SelectDataFolder(ui, &mainMenu, false) == FolderOutcome::EndProgram) QApplication::quit();
+  };
+
+  if (!StartUp(ui, mainMenu)) return 0;
+  return app.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The windows the main menu's buttons lead to. Each subsystem fills in its own step.
+#include "shell/UiContext.h"
+
+class QWidget;
+
+namespace MainMenuSteps {
+// Client information form for CurrentClient in edit mode; returns ProceedFlag.
+bool EditClientDetails(UiContext& ui, QWidget* parent);
+// Answer-entry grid for CurrentClient, in edit mode.
+void EditClientAnswers(UiContext& ui, QWidget* parent);
+// Entry-method window for a new client.
+void NewClient(UiContext& ui, QWidget* parent);
+// Supervisor utilities.
+void SupervisorOptions(UiContext& ui, QWidget* parent);
+}  // namespace MainMenuSteps

@@ -1,0 +1,47 @@
+#include "shell/StartUp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include "shell/SelectDataFolder.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMainMenu.h"
+
+bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
+  AppState& state = ui.state;
+  MouseWait();
+  if (Status s = state.settings.WriteSystemDB(state.ProgramFolder); !s) ui.dialogs.Critical(nullptr, s.error().message);
+  state.SoundFolder = state.settings.GetINISndPath();
+  state.ListRefreshEnabled = true;
+
+  mainMenu.setEnabled(false);
+  frmAbout splash(ui);
+  splash.Splash = true;
+  splash.ShowModeless();
+  while (!splash.FadeDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+  MouseDefault();
+  const FolderOutcome outcome = SelectDataFolder(ui, &mainMenu, true);
+  MouseWait();
+  splash.close();
+  if (outcome == FolderOutcome::EndProgram) {
+    MouseDefault();
+    return false;
+  }
+
+  mainMenu.setWindowTitle("VOXA");
+  mainMenu.setEnabled(true);
+  mainMenu.show();
+  CenterForm(&mainMenu);
+  mainMenu.Activate();
+
+  state.NumLockAlwaysOn = state.settings.ReadNumLockSetting();
+  mainMenu.numLockAction()->setChecked(state.NumLockAlwaysOn);
+  state.ListRefreshEnabled = true;
+  state.UnloadOthersOnActivate = true;
+  state.ItemSectionEnds = {0, 97, 105};
+  state.ItemSectionCount = 2;
+  MouseDefault();
+  return true;
+}

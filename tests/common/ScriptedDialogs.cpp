@@ -1,0 +1,26 @@
+#include "common/ScriptedDialogs.h"
+
+MsgAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
+                                   const QString& title) {
+  shown.push_back({text, title.isEmpty() ? QString(kAppTitle) : title, buttons, icon});
+  if (onMessage) onMessage(shown.back());
+  if (!answers.empty()) {
+    const MsgAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+QString ScriptedDialogs::ChooseFolder(QWidget*, const QString&, const QString&) {
+  if (folders.empty()) return {};
+  QString f = folders.front();
+  folders.pop_front();
+  return f;
+}
+
+QStringList ScriptedDialogs::Texts() const {
+  QStringList out;
+  for (const auto& m : shown) out << m.text;
+  return out;
+}
