@@ -1,0 +1,24 @@
+// voxa-cli set-secret-code --program-dir P LETTER : changes the supervisor's secret code.
+// Only its salted hash is written to VOXA.ini; the letter itself is never printed.
+#include <QDir>
+
+#include "cli/Cli.h"
+#include "shell/Settings.h"
+#include "supervisor/SecretCode.h"
+
+namespace {
+int Run(const QStringList& argList) {
+  Cli::Args args;
+  QString error;
+  if (!Cli::Parse(argList, {"program-dir"}, {"program-dir"}, &args, &error)) return Cli::Error(error, Cli::kUsage);
+  if (args.positional.size() != 1 || !SecretCode::IsValidCode(args.positional.first()))
+    return Cli::Error(SecretCode::kInvalidCodeMessage, Cli::kUsage);
+  const QString folder = args.Value("program-dir");
+  if (!QDir(folder).exists()) return Cli::Error("program folder '" + folder + "' not found");
+  const Settings settings(folder);
+  if (Status s = SecretCode::Set(settings, args.positional.first()); !s) return Cli::Error(s.error().message);
+  Cli::Out("Secret code changed in " + settings.path() + "\n");
+  return Cli::kOk;
+}
+Cli::Register reg("set-secret-code", "set-secret-code --program-dir P LETTER", Run);
+}  // namespace

@@ -1,0 +1,103 @@
+#include "supervisor/frmMyInputBox.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QVBoxLayout>
+
+namespace {
+enum { kOk = 0, kCancel = 1 };
+
+// Masked entry shows asterisks, whatever character the platform style prefers.
+class AsteriskStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+}  // namespace
+
+frmMyInputBox::frmMyInputBox(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+  setObjectName("frmMyInputBox");
+  setWindowTitle("MyInputBox");
+  auto* layout = new QVBoxLayout(this);
+
+  lblHelpMsg_ = new QLabel(this);
+  lblHelpMsg_->setObjectName("lblHelpMsg");
+  lblHelpMsg_->setWordWrap(true);
+  lblHelpMsg_->setMinimumWidth(360);
+  layout->addWidget(lblHelpMsg_);
+
+  txtInput_ = new QLineEdit(this);
+  txtInput_->setObjectName("txtInput");
+  auto* style = new AsteriskStyle;
+  style->setParent(this);
+  txtInput_->setStyle(style);
+  txtInput_->installEventFilter(this);
+  layout->addWidget(txtInput_);
+
+  menu_ = new MenuButtons(this, nullptr);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(menu_->Add("Information OK", QString()));
+  buttons->addWidget(menu_->Add("Cancel Input", QString()));
+  layout->addLayout(buttons);
+  setTabOrder(txtInput_, menu_->Button(kOk));
+  setTabOrder(menu_->Button(kOk), menu_->Button(kCancel));
+  connect(menu_, &MenuButtons::Chosen, this, &frmMyInputBox::MenuChoice);
+
+  txtInput_->setFocus();
+}
+
+void frmMyInputBox::SetPasswordInput(bool on) {
+  passwordInput_ = on;
+  txtInput_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void frmMyInputBox::SetInputLength(int length) {
+  inputLength_ = length;
+  txtInput_->setMaxLength(length);
+}
+
+void frmMyInputBox::SetHelpMessage(const QString& text) {
+  helpMessage_ = text;
+  lblHelpMsg_->setText(text);
+}
+
+void frmMyInputBox::Activate() {
+  if (!menu_->Button(kOk)->hasFocus() && !menu_->Button(kCancel)->hasFocus()) menu_->ClearMenuHighlight();
+}
+
+bool frmMyInputBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtInput_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      menu_->Button(kOk)->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return VoxaDialog::eventFilter(watched, event);
+}
+
+void frmMyInputBox::MenuChoice(int index) {
+  if (index == kCancel) {
+    reject();
+    return;
+  }
+  if (txtInput_->text().isEmpty()) {
+    dialogs().Message(this, passwordInput_ ? "Please enter the required password." : "Please enter the required data.",
+                      MsgButtons::Ok, MsgIcon::Question, "Input required");
+    txtInput_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  inputValue_ = txtInput_->text();
+  accept();
+}
+
+void frmMyInputBox::reject() {
+  cancelled_ = true;
+  VoxaDialog::reject();
+}

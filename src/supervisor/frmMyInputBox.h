@@ -1,0 +1,45 @@
+#pragma once
+// The program's own one-line input box, on the menu-button convention: the caller sets the
+// caption and the properties, runs exec(), then reads Cancelled() and InputValue().
+#include "shell/MenuButtons.h"
+#include "shell/VoxaDialog.h"
+
+class QLineEdit;
+
+class frmMyInputBox : public VoxaDialog {
+  Q_OBJECT
+ public:
+  frmMyInputBox(UiContext& ui, QWidget* parent = nullptr);
+
+  bool PasswordInput() const { return passwordInput_; }
+  void SetPasswordInput(bool on);  // each typed character shows as "*"
+  int InputLength() const { return inputLength_; }
+  void SetInputLength(int length);  // the most characters txtInput accepts
+  QString HelpMessage() const { return helpMessage_; }
+  void SetHelpMessage(const QString& text);
+
+  const QString& InputValue() const { return inputValue_; }
+  bool Cancelled() const { return cancelled_; }
+
+  void Activate() override;
+  MenuButtons& menu() { return *menu_; }
+
+ public slots:
+  // Escape and the window's close box count as Cancel Input.
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void MenuChoice(int index);
+
+  MenuButtons* menu_ = nullptr;
+  QLineEdit* txtInput_ = nullptr;
+  QLabel* lblHelpMsg_ = nullptr;
+  bool passwordInput_ = false;
+  int inputLength_ = 32767;
+  QString helpMessage_;
+  QString inputValue_;
+  bool cancelled_ = false;
+};

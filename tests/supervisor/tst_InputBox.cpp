@@ -1,0 +1,114 @@
+// The program's input box, driven by keys as staff meet it.
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Fixtures.h"
+#include "common/ScriptedDialogs.h"
+#include "supervisor/frmMyInputBox.h"
+
+class tst_InputBox : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void passwordShowsAsterisks();
+  void ninthCharacterRefused();
+  void emptyEntryIsRefused_data();
+  void emptyEntryIsRefused();
+  void cancelInput();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<AppState> state_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<UiContext> ui_;
+};
+
+void tst_InputBox::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  state_ = std::make_unique<AppState>(dir_->path());
+  dialogs_.Clear();
+  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
+}
+
+void tst_InputBox::passwordShowsAsterisks() {
+  frmMyInputBox box(*ui_);
+  box.SetPasswordInput(true);
+  box.SetInputLength(8);
+  box.SetHelpMessage("Enter it.");
+  QString shown;
+  WhenModal([&](QWidget* w) {
+    TypeText("abc");
+    shown = Find<QLineEdit>(w, "txtInput")->displayText();
+    PressKey(Qt::Key_Return);  // to Information OK
+    PressKey(Qt::Key_Return);  // presses it
+  });
+  box.exec();
+  QCOMPARE(shown, QString("***"));
+  QCOMPARE(Find<QLabel>(&box, "lblHelpMsg")->text(), QString("Enter it."));
+  QVERIFY(!box.Cancelled());
+  QCOMPARE(box.InputValue(), QString("abc"));
+  QVERIFY(dialogs_.shown.empty());
+}
+
+void tst_InputBox::ninthCharacterRefused() {
+  frmMyInputBox box(*ui_);
+  box.SetInputLength(8);
+  WhenModal([&](QWidget*) {
+    TypeText("abcdefghi");
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+  });
+  box.exec();
+  QCOMPARE(box.InputValue(), QString("abcdefgh"));
+}
+
+void tst_InputBox::emptyEntryIsRefused_data() {
+  QTest::addColumn<bool>("password");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("password") << true << "Please enter the required password.";
+  QTest::newRow("data") << false << "Please enter the required data.";
+}
+
+void tst_InputBox::emptyEntryIsRefused() {
+  QFETCH(bool, password);
+  QFETCH(QString, message);
+  frmMyInputBox box(*ui_);
+  box.SetPasswordInput(password);
+  bool stayedOpen = false;
+  QString focusAfter;
+  WhenModal([&](QWidget* w) {
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    stayedOpen = w->isVisible();
+    focusAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    TypeText("x");
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+  });
+  box.exec();
+  QVERIFY(stayedOpen);
+  QCOMPARE(focusAfter, QString("txtInput"));
+  QCOMPARE(dialogs_.shown.size(), size_t(1));
+  QCOMPARE(dialogs_.shown[0].text, message);
+  QCOMPARE(dialogs_.shown[0].title, QString("Input required"));
+  QCOMPARE(dialogs_.shown[0].icon, MsgIcon::Question);
+  QCOMPARE(box.InputValue(), QString("x"));
+}
+
+void tst_InputBox::cancelInput() {
+  frmMyInputBox box(*ui_);
+  WhenModal([&](QWidget*) {
+    TypeText("abc");
+    PressKey(Qt::Key_Tab);  // Information OK
+    PressKey(Qt::Key_Tab);  // Cancel Input
+    PressKey(Qt::Key_Space);
+  });
+  box.exec();
+  QVERIFY(box.Cancelled());
+  QCOMPARE(box.InputValue(), QString());
+  QVERIFY(dialogs_.shown.empty());
+}
+
+QTEST_MAIN(tst_InputBox)
+#include "tst_InputBox.moc"
