@@ -1,0 +1,234 @@
+#include "supervisor/frmSupervisorOptions.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "entry/frmVerify.h"
+#include "shell/WindowRoutines.h"
+#include "supervisor/CheckSecretCode.h"
+#include "supervisor/DeleteNames.h"
+
+namespace {
+enum { kExecute = 0, kMainMenu = 1 };
+
+const char* kPrintOptionHelp = "Use the arrow keys or mouse to choose print operation.";
+const char* kReportOptionHelp = "Use the arrow keys or mouse to choose report option.";
+
+QGroupBox* CommentsFrame(const QString& text) {
+  auto* frame = new QGroupBox("Operation Comments");
+  auto* layout = new QVBoxLayout(frame);
+  auto* label = new QLabel(text, frame);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  return frame;
+}
+
+// A page of the tab control holding one frame.
+QWidget* Page(QWidget* frame) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(frame);
+  return page;
+}
+}  // namespace
+
+frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+  setObjectName("frmSupervisorOptions");
+  setWindowTitle("Supervisor Operations");
+  auto* outer = new QVBoxLayout(this);
+  msgPanel_ = new MsgPanel(this);
+  menu_ = new MenuButtons(this, msgPanel_);
+
+  auto* frControls = new QWidget;
+  frControls->setObjectName("frControls");
+  auto* controls = new QVBoxLayout(frControls);
+
+  sstSupervisorOperations_ = new QTabWidget(frControls);
+  sstSupervisorOperations_->setObjectName("sstSupervisorOperations");
+
+  // Reports: what to print and which report.
+  auto* reports = new QGroupBox("Choose Report Operation");
+  auto* reportsLayout = new QHBoxLayout(reports);
+  auto* printColumn = new QVBoxLayout;
+  auto* reportColumn = new QVBoxLayout;
+  auto* printGroup = new QButtonGroup(this);
+  auto* reportGroup = new QButtonGroup(this);
+  const std::array<const char*, 3> printCaptions = {"Print above current client's report",
+                                                    "Select and print multiple clients' reports",
+                                                    "Print all clients' reports"};
+  const std::array<const char*, 3> reportCaptions = {"Standard Report", "One-page Report", "Both"};
+  for (int i = 0; i < 3; ++i) {
+    optPrintOption_[i] = new QRadioButton(printCaptions[i], reports);
+    optPrintOption_[i]->setObjectName(QStringLiteral("optPrintOption_%1").arg(i));
+    printGroup->addButton(optPrintOption_[i], i);
+    printColumn->addWidget(optPrintOption_[i]);
+    optPrintOption_[i]->installEventFilter(this);
+    optReportOption_[i] = new QRadioButton(reportCaptions[i], reports);
+    optReportOption_[i]->setObjectName(QStringLiteral("optReportOption_%1").arg(i));
+    reportGroup->addButton(optReportOption_[i], i);
+    reportColumn->addWidget(optReportOption_[i]);
+    optReportOption_[i]->installEventFilter(this);
+  }
+  reportsLayout->addLayout(printColumn);
+  reportsLayout->addLayout(reportColumn);
+  optPrintOption_[0]->setChecked(true);
+  optReportOption_[0]->setChecked(true);
+  // Arrow keys check the next option as they move to it, so toggling covers keys and mouse.
+  connect(printGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) printOption_ = id;
+  });
+  connect(reportGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) state().ReportOption = static_cast<qint16>(id);
+  });
+
+  sstSupervisorOperations_->addTab(Page(reports), "&Reports");
+  sstSupervisorOperations_->addTab(
+      Page(CommentsFrame("This gives you the opportunity to re-enter the client's responses from the answer sheet.  "
+                         "After you enter the responses, any differences from what was just entered and what was "
+                         "previously stored will be reported.  This gives you the opportunity to correct any "
+                         "errors.")),
+      "&Verify Data");
+  sstSupervisorOperations_->addTab(
+      Page(CommentsFrame("This operation will delete the client's name and ID number from the client database.  USE "
+                         "WITH CAUTION!  Once the name and number have been deleted on this data disk, they CANNOT "
+                         "be retrieved.  All other associated client data, demographics and responses will NOT be "
+                         "deleted.  Use this operation to protect client confidentiality when you are done with "
+                         "the disk.")),
+      "&Delete Names");
+  sstSupervisorOperations_->tabBar()->installEventFilter(this);
+  connect(sstSupervisorOperations_, &QTabWidget::currentChanged, this, &frmSupervisorOptions::ShowTab);
+  controls->addWidget(sstSupervisorOperations_);
+
+  auto* frCurrentClient = new QGroupBox("Current Client", frControls);
+  frCurrentClient->setObjectName("frCurrentClient");
+  auto* clientLayout = new QVBoxLayout(frCurrentClient);
+  lblNameDisplay_ = new QLabel("No Clients", frCurrentClient);
+  lblNameDisplay_->setObjectName("lblNameDisplay");
+  QFont mono("Courier New");
+  mono.setStyleHint(QFont::Monospace);
+  lblNameDisplay_->setFont(mono);
+  clientLayout->addWidget(lblNameDisplay_);
+  controls->addWidget(frCurrentClient);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(menu_->Add("Execute Selection", "Perform the selected operation."));
+  buttons->addWidget(menu_->Add("Go to Main Menu", "Close the Utilities window returning to the Main Menu."));
+  controls->addLayout(buttons);
+  connect(menu_, &MenuButtons::Chosen, this, &frmSupervisorOptions::MenuChoice);
+
+  area_ = new CenteringArea(frControls, 1000, this);
+  outer->addWidget(area_, 1);
+  outer->addWidget(msgPanel_);
+
+  setTabOrder(sstSupervisorOperations_->tabBar(), optPrintOption_[0]);
+  setTabOrder(optPrintOption_[0], optReportOption_[0]);
+  setTabOrder(optReportOption_[0], menu_->Button(kExecute));
+  setTabOrder(menu_->Button(kExecute), menu_->Button(kMainMenu));
+  sstSupervisorOperations_->tabBar()->setFocus();
+
+  // Load.
+  state().ReportOption = 0;
+  if (state().clients.ClientCount >= 1)
+    lblNameDisplay_->setText(CurrentClientName());
+  else
+    emptyStore_ = true;
+  resize(720, 480);
+}
+
+QString frmSupervisorOptions::CurrentClientName() const {
+  const ClientStore& clients = ui_.state.clients;
+  return clients.ClientCount >= 1 ? clients.Slot(clients.CurrentClient).Name() : QString("No Clients");
+}
+
+void frmSupervisorOptions::showEvent(QShowEvent* event) {
+  VoxaDialog::showEvent(event);
+  // Some platforms (offscreen, X without a window manager) send no activation.
+  QTimer::singleShot(0, this, &frmSupervisorOptions::Activate);
+}
+
+void frmSupervisorOptions::Activate() {
+  area_->Recenter();
+  if (!sstSupervisorOperations_->tabBar()->hasFocus()) SetPanelColors(sstSupervisorOperations_->tabBar(), kPanelBlue);
+  if (emptyStore_ && !emptyStoreReported_ && isVisible()) {
+    emptyStoreReported_ = true;
+    dialogs().Info(this, "There are no clients on this data disk.\nReturning to main menu.", "Empty Data Disk");
+    reject();
+  }
+}
+
+bool frmSupervisorOptions::eventFilter(QObject* watched, QEvent* event) {
+  const bool focusIn = event->type() == QEvent::FocusIn;
+  const bool focusOut = event->type() == QEvent::FocusOut;
+  if (!focusIn && !focusOut) return VoxaDialog::eventFilter(watched, event);
+  if (watched == sstSupervisorOperations_->tabBar()) {
+    SetPanelColors(sstSupervisorOperations_->tabBar(), focusIn ? kFocusCyan : kPanelBlue);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (watched == optPrintOption_[i] || watched == optReportOption_[i]) {
+      SetBold(static_cast<QWidget*>(watched), focusIn);
+      if (focusIn) msgPanel_->setText(watched == optPrintOption_[i] ? kPrintOptionHelp : kReportOptionHelp);
+    }
+  }
+  return VoxaDialog::eventFilter(watched, event);
+}
+
+void frmSupervisorOptions::ShowTab(int index) {
+  if (index == lastTab_) return;
+  lastTab_ = index;
+  switch (index) {
+    case kReportsTab:
+      msgPanel_->clear();
+      lblNameDisplay_->setText(CurrentClientName());
+      optPrintOption_[printOption_]->setChecked(true);
+      break;
+    case kVerifyTab:
+      msgPanel_->setText("Click Execute to perform data verification.");
+      lblNameDisplay_->setText(CurrentClientName());
+      break;
+    case kDeleteTab:
+      msgPanel_->setText("Click Execute to perform delete names operation.");
+      lblNameDisplay_->setText("All Clients");
+      break;
+  }
+}
+
+void frmSupervisorOptions::MenuChoice(int index) {
+  if (index == kExecute) Execute();
+  accept();
+}
+
+bool frmSupervisorOptions::RefuseEmptyStore(const QString& title) {
+  if (state().clients.ClientCount > 0) return false;
+  dialogs().Info(this, "Database empty.\nCannot perform this function.", title);
+  return true;
+}
+
+void frmSupervisorOptions::Execute() {
+  switch (sstSupervisorOperations_->currentIndex()) {
+    case kReportsTab:
+      ExecuteReports();
+      break;
+    case kVerifyTab:
+      if (!RefuseEmptyStore("Verify Data")) {
+        frmVerify verify(ui_, this);
+        verify.exec();
+      }
+      break;
+    case kDeleteTab:
+      if (!RefuseEmptyStore("Delete Names")) DeleteNames(ui_, this);
+      break;
+  }
+}
+
+void frmSupervisorOptions::ExecuteReports() {
+  if (RefuseEmptyStore("Print Report")) return;
+  if (!CheckSecretCode(ui_, this)) return;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The supervisor's window: report printing behind the secret code, verification of keyed
+// answers and deletion of all client names. It closes after one operation.
+#include <array>
+
+#include "shell/MenuButtons.h"
+#include "shell/VoxaDialog.h"
+
+class QRadioButton;
+class QTabWidget;
+class CenteringArea;
+
+class frmSupervisorOptions : public VoxaDialog {
+  Q_OBJECT
+ public:
+  enum Tab { kReportsTab = 0, kVerifyTab = 1, kDeleteTab = 2 };
+
+  frmSupervisorOptions(UiContext& ui, QWidget* parent = nullptr);
+
+  void Activate() override;
+  MenuButtons& menu() { return *menu_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ShowTab(int index);
+  void MenuChoice(int index);
+  void Execute();
+  // The refusal of every operation on an empty store; true when it refused.
+  bool RefuseEmptyStore(const QString& title);
+  void ExecuteReports();
+  QString CurrentClientName() const;
+
+  MenuButtons* menu_ = nullptr;
+  CenteringArea* area_ = nullptr;
+  QTabWidget* sstSupervisorOperations_ = nullptr;
+  std::array<QRadioButton*, 3> optPrintOption_{};
+  std::array<QRadioButton*, 3> optReportOption_{};
+  QLabel* lblNameDisplay_ = nullptr;
+  QLabel* msgPanel_ = nullptr;
+
+  int lastTab_ = 0;
+  int printOption_ = 0;
+  bool emptyStore_ = false;
+  bool emptyStoreReported_ = false;
+};
