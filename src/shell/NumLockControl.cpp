@@ -1,9 +1,9 @@
 #include "shell/NumLockControl.h"
 
-#include <QGuiApplication>
-
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
+
+#include <QGuiApplication>
 
 namespace {
 Display* X11Display() {

@@ -39,7 +39,8 @@ void tst_CliClients::errors_data() {
   QTest::addColumn<bool>("damage");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("message");
-  QTest::newRow("missing folder") << QStringList{"clients", "--data-dir", "/no/such/voxa"} << false << 1 << "/no/such/voxa";
+  QTest::newRow("missing folder") << QStringList{"clients", "--data-dir", "/no/such/voxa"} << false << 1
+                                  << "/no/such/voxa";
   QTest::newRow("damaged file") << QStringList{"clients", "--data-dir", "@"} << true << 1 << "damaged";
   QTest::newRow("no folder given") << QStringList{"clients"} << false << 2 << "--data-dir";
   QTest::newRow("unknown option") << QStringList{"clients", "--data", "x"} << false << 2 << "--data";

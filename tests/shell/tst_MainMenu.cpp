@@ -6,24 +6,17 @@
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmMainMenu.h"
 
 namespace {
-struct MainMenuFixture {
-  QTemporaryDir programDir;
-  QTemporaryDir dataDir;
-  AppState state{programDir.path()};
-  ScriptedDialogs dialogs;
-  UiContext ui{state, dialogs};
+struct MainMenuFixture : UiFixture {
   std::unique_ptr<frmMainMenu> window;
   int exits = 0;
 
   explicit MainMenuFixture(const std::vector<ClientRecord>& clients) {
-    if (!clients.empty()) WriteClientFile(dataDir.path(), clients);
-    state.clients.SetDataFolder(dataDir.path());
-    if (!state.clients.LoadClientFile().ok()) qFatal("fixture client file did not load");
+    LoadClients(clients);
     window = std::make_unique<frmMainMenu>(ui);
     window->onExit = [this] { ++exits; };
     window->show();

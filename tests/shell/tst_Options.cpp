@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
@@ -21,32 +21,26 @@ class tst_Options : public QObject {
 };
 
 void tst_Options::numLockToggleIsPersisted() {
-  QTemporaryDir dir;
-  AppState state(dir.path());
-  ScriptedDialogs dialogs;
-  UiContext ui{state, dialogs};
-  frmMainMenu window(ui);
-  state.NumLockAlwaysOn = state.settings.ReadNumLockSetting();  // the default: on
+  UiFixture f;
+  frmMainMenu window(f.ui);
+  f.state.NumLockAlwaysOn = f.state.settings.ReadNumLockSetting();  // the default: on
   window.numLockAction()->setChecked(true);
 
   window.numLockAction()->trigger();
   QVERIFY(!window.numLockAction()->isChecked());
-  QVERIFY(!state.NumLockAlwaysOn);
-  QCOMPARE(state.settings.ini().Read("Settings", "NumLock").value_or(""), QString("False"));
+  QVERIFY(!f.state.NumLockAlwaysOn);
+  QCOMPARE(f.state.settings.ini().Read("Settings", "NumLock").value_or(""), QString("False"));
 
   window.numLockAction()->trigger();
   QVERIFY(window.numLockAction()->isChecked());
-  QVERIFY(state.NumLockAlwaysOn);
-  QCOMPARE(state.settings.ini().Read("Settings", "NumLock").value_or(""), QString("True"));
-  QVERIFY(dialogs.shown.empty());
+  QVERIFY(f.state.NumLockAlwaysOn);
+  QCOMPARE(f.state.settings.ini().Read("Settings", "NumLock").value_or(""), QString("True"));
+  QVERIFY(f.dialogs.shown.empty());
 }
 
 void tst_Options::splashHasNoOkAndFades() {
-  QTemporaryDir dir;
-  AppState state(dir.path());
-  ScriptedDialogs dialogs;
-  UiContext ui{state, dialogs};
-  frmAbout about(ui);
+  UiFixture f;
+  frmAbout about(f.ui);
   about.Splash = true;
   about.ShowModeless();
   QCOMPARE(about.windowTitle(), QString("Initializing..."));
@@ -61,11 +55,8 @@ void tst_Options::splashHasNoOkAndFades() {
 }
 
 void tst_Options::aboutClosesWithOk() {
-  QTemporaryDir dir;
-  AppState state(dir.path());
-  ScriptedDialogs dialogs;
-  UiContext ui{state, dialogs};
-  frmAbout about(ui);
+  UiFixture f;
+  frmAbout about(f.ui);
   WhenModal([](QWidget* w) {
     QCOMPARE(w->windowTitle(), QString("About VOXA"));
     QVERIFY(Find<QPushButton>(w, "cmdOK")->isVisible());
@@ -75,17 +66,14 @@ void tst_Options::aboutClosesWithOk() {
 }
 
 void tst_Options::driveHelpAndBrowse() {
-  QTemporaryDir dir;
-  AppState state(dir.path());
-  ScriptedDialogs dialogs;
-  dialogs.folders = {"/srv/voxa-data"};
-  UiContext ui{state, dialogs};
-  frmDriveSelect drives(ui);
+  UiFixture f;
+  f.dialogs.folders = {"/srv/voxa-data"};
+  frmDriveSelect drives(f.ui);
   Find<QPushButton>(&drives, "cmdhelp")->click();
-  QCOMPARE(dialogs.Texts(), QStringList{"Use the dropdown box to select the drive that the floppy data \n"
-                                        "diskette or USB Flash Drive is in. Floppy drives are usually A: or\n"
-                                        "B: and USB drives are usually F: or G:"});
-  QCOMPARE(dialogs.shown[0].title, QString("VOXA"));
+  QCOMPARE(f.dialogs.Texts(), QStringList{"Use the dropdown box to select the drive that the floppy data \n"
+                                          "diskette or USB Flash Drive is in. Floppy drives are usually A: or\n"
+                                          "B: and USB drives are usually F: or G:"});
+  QCOMPARE(f.dialogs.shown[0].title, QString("VOXA"));
   Find<QPushButton>(&drives, "cmdBrowse")->click();
   QCOMPARE(drives.SelectedDrive, QString("/srv/voxa-data"));
 }

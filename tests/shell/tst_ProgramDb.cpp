@@ -55,7 +55,8 @@ void tst_ProgramDb::questionBankShape() {
   QCOMPARE(item, 105);
   // True or Yes is always the first answer of a statement.
   r.MoveFirst();
-  const QStringList first = table == "English" ? QStringList{"True", "Yes"} : QStringList{"Verdadero", QString::fromUtf8("Sí")};
+  const QStringList first =
+      table == "English" ? QStringList{"True", "Yes"} : QStringList{"Verdadero", QString::fromUtf8("Sí")};
   QVERIFY(first.contains(r.Value("ANSWER1").toString()));
 }
 

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "shell/SelectDataFolder.h"
 #include "shell/StartUp.h"
 #include "shell/frmAbout.h"
@@ -20,12 +20,7 @@
 #include "shell/frmMainMenu.h"
 
 namespace {
-struct StartFixture {
-  QTemporaryDir programDir;
-  QTemporaryDir dataDir;
-  AppState state{programDir.path()};
-  ScriptedDialogs dialogs;
-  UiContext ui{state, dialogs};
+struct StartFixture : UiFixture {
   frmMainMenu window{ui};
 
   void SetFilePath(const QString& path) { QVERIFY(state.settings.SaveINIFilePath(path).ok()); }
@@ -68,7 +63,8 @@ void tst_StartUp::startsOnConfiguredFolder() {
   QCOMPARE(f.state.ItemSectionEnds, (std::array<qint16, 3>{0, 97, 105}));
   QCOMPARE(int(f.state.ItemSectionCount), 2);
   QVERIFY(f.state.ListRefreshEnabled);
-  QCOMPARE(f.state.settings.ini().Read("Options", "SystemDB").value_or(""), QDir(f.programDir.path()).filePath("wexnar.mda"));
+  QCOMPARE(f.state.settings.ini().Read("Options", "SystemDB").value_or(""),
+           QDir(f.program.path()).filePath("wexnar.mda"));
   QVERIFY(!QFile::exists(QDir(f.dataDir.path()).filePath("checkWriteTest")));
   // The splash is gone.
   for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(qobject_cast<frmAbout*>(w) && w->isVisible()));
@@ -110,7 +106,8 @@ void tst_StartUp::noSettingsFileLooksOnA() {
   f.dialogs.answers = {MsgAnswer::Yes};
   ChooseDriveWhenAsked(f.dataDir.path());
   QVERIFY(StartUp(f.ui, f.window));
-  QCOMPARE(f.dialogs.Texts().value(0), QString("No test information found on drive A:, would you like to try another drive?"));
+  QCOMPARE(f.dialogs.Texts().value(0),
+           QString("No test information found on drive A:, would you like to try another drive?"));
   QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
   QCOMPARE(int(f.state.clients.ClientCount), 0);
   QCOMPARE(int(f.state.clients.CurrentClient), 0);
@@ -134,7 +131,8 @@ void tst_StartUp::writeProtectedDiskRetries() {
   f.dialogs.answers = {MsgAnswer::Ok};
   QVERIFY(StartUp(f.ui, f.window));
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
-  QCOMPARE(f.dialogs.shown[0].text, QString("Data disk write protected!\n\nSet the data disk to writable and replace in drive."));
+  QCOMPARE(f.dialogs.shown[0].text,
+           QString("Data disk write protected!\n\nSet the data disk to writable and replace in drive."));
   QCOMPARE(f.dialogs.shown[0].title, QString("Data Disk Error"));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::OkCancel);
@@ -163,7 +161,8 @@ void tst_StartUp::emptyDriveChoiceCreatesNothing() {
   });
   QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::EndProgram);
   QDir::setCurrent(before);
-  QCOMPARE(f.dialogs.Texts().value(0), QString("No test information found on drive , would you like to try another drive?"));
+  QCOMPARE(f.dialogs.Texts().value(0),
+           QString("No test information found on drive , would you like to try another drive?"));
   QVERIFY(QDir(cwd.path()).isEmpty());
 }
 
