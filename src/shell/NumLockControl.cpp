@@ -1,9 +1,10 @@
 #include "shell/NumLockControl.h"
 
+#include <QGuiApplication>
+
+// Xlib last: it defines macros (Status, Bool) that clash with Qt and our own names.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
-
-#include <QGuiApplication>
 
 namespace {
 Display* X11Display() {
