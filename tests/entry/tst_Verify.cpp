@@ -3,12 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "clients/ClientFile.h"
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "entry/frmVerify.h"
 
 namespace {
@@ -39,36 +38,28 @@ class tst_Verify : public QObject {
 
  private:
   void Load(const QString& responses);
-  QByteArray FileBytes() const { return ReadFileBytes(ClientFile::PathIn(data_->path())); }
+  QByteArray FileBytes() const { return ReadFileBytes(ClientFile::PathIn(f_->dataDir.path())); }
   // Runs the window; `drive` keys it while it is open.
   void Run(const std::function<void(QWidget*)>& drive);
 
-  std::unique_ptr<QTemporaryDir> data_;
-  std::unique_ptr<AppState> state_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<UiContext> ui_;
+  std::unique_ptr<UiFixture> f_;
   int beeps_ = 0;
 };
 
 void tst_Verify::init() {
-  data_ = std::make_unique<QTemporaryDir>();
-  state_ = std::make_unique<AppState>(data_->path());
-  dialogs_.Clear();
-  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
+  f_ = std::make_unique<UiFixture>();
   beeps_ = 0;
-  ui_->beep = [this] { ++beeps_; };
+  f_->ui.beep = [this] { ++beeps_; };
 }
 
 void tst_Verify::Load(const QString& responses) {
   // The client under verification sits between two others, whose bytes must not move.
-  WriteClientFile(data_->path(), {SampleClient("First"), SampleClient("Second", responses), SampleClient("Third")});
-  state_->clients.SetDataFolder(data_->path());
-  QVERIFY(state_->clients.LoadClientFile().ok());
-  state_->clients.CurrentClient = 2;
+  f_->LoadClients({SampleClient("First"), SampleClient("Second", responses), SampleClient("Third")});
+  f_->state.clients.CurrentClient = 2;
 }
 
 void tst_Verify::Run(const std::function<void(QWidget*)>& drive) {
-  frmVerify window(*ui_);
+  frmVerify window(f_->ui);
   WhenModal(drive);
   window.exec();
 }
@@ -122,8 +113,8 @@ void tst_Verify::matchingEntryNeedsNoCorrection() {
   });
   QVERIFY(prevHiddenAtStart);
   QCOMPARE(prevAfterTwo, "Question #2 " + Answers().mid(1, 1));
-  QCOMPARE(dialogs_.Texts(), QStringList{"Data Verification complete. No corrections needed."});
-  QCOMPARE(dialogs_.shown[0].title, QString("Data Verification."));
+  QCOMPARE(f_->dialogs.Texts(), QStringList{"Data Verification complete. No corrections needed."});
+  QCOMPARE(f_->dialogs.shown[0].title, QString("Data Verification."));
   QCOMPARE(FileBytes(), before);
   QCOMPARE(beeps_, 0);
 }
@@ -145,10 +136,10 @@ void tst_Verify::mismatchAtItem40IsCorrected() {
   });
   QCOMPARE(correctionLabel, QString("Question #40"));
   QVERIFY(prevHidden);
-  QCOMPARE(dialogs_.Texts(), (QStringList{"Data Correction needed. Please correct the following questions.",
-                                          "Data Verification complete."}));
-  QCOMPARE(dialogs_.shown[0].title, QString("Data Corrections"));
-  QCOMPARE(dialogs_.shown[1].title, QString("Data Verification"));
+  QCOMPARE(f_->dialogs.Texts(), (QStringList{"Data Correction needed. Please correct the following questions.",
+                                             "Data Verification complete."}));
+  QCOMPARE(f_->dialogs.shown[0].title, QString("Data Corrections"));
+  QCOMPARE(f_->dialogs.shown[1].title, QString("Data Verification"));
   QString expected = second;
   expected[39] = '0';
   const QByteArray after = FileBytes();
@@ -157,7 +148,7 @@ void tst_Verify::mismatchAtItem40IsCorrected() {
   QByteArray unchanged = after;
   unchanged.replace(ClientRecord::kSize + 61, 105, before.mid(ClientRecord::kSize + 61, 105));
   QCOMPARE(unchanged, before);
-  QCOMPARE(state_->clients.Slot(2).Responses(), expected);
+  QCOMPARE(f_->state.clients.Slot(2).Responses(), expected);
 }
 
 void tst_Verify::backspaceStepsThroughDifferingItems() {
@@ -185,8 +176,9 @@ void tst_Verify::backspaceStepsThroughDifferingItems() {
   QCOMPARE(beeps_, 2);
   QString expected = second;
   for (int item : {3, 50, 101}) expected[item - 1] = '2';
-  QCOMPARE(state_->clients.Slot(2).Responses(), expected);
-  QCOMPARE(ReadFileBytes(ClientFile::PathIn(data_->path())).mid(ClientRecord::kSize + 61, 105), expected.toLatin1());
+  QCOMPARE(f_->state.clients.Slot(2).Responses(), expected);
+  QCOMPARE(ReadFileBytes(ClientFile::PathIn(f_->dataDir.path())).mid(ClientRecord::kSize + 61, 105),
+           expected.toLatin1());
 }
 
 void tst_Verify::cancelLeavesClientFile_data() {
@@ -210,8 +202,8 @@ void tst_Verify::cancelLeavesClientFile() {
   });
   QCOMPARE(cancelHelp, QString("Press Enter to Cancel Data Verification and return to Main Menu"));
   QCOMPARE(FileBytes(), before);
-  QCOMPARE(state_->clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
-  QCOMPARE(dialogs_.shown.size(), size_t(inCorrectionPass ? 1 : 0));
+  QCOMPARE(f_->state.clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(inCorrectionPass ? 1 : 0));
 }
 
 void tst_Verify::blanksInStoredAnswersAreListed_data() {
@@ -241,7 +233,7 @@ void tst_Verify::blanksInStoredAnswersAreListed() {
 void tst_Verify::failedWriteIsReported() {
   Load(Answers());
   const QByteArray before = FileBytes();
-  QVERIFY(QDir().mkdir(ClientFile::PathIn(data_->path()) + ".tmp"));
+  QVERIFY(QDir().mkdir(ClientFile::PathIn(f_->dataDir.path()) + ".tmp"));
   QString second = Answers();
   second[39] = '0';
   Run([&](QWidget*) {
@@ -249,11 +241,11 @@ void tst_Verify::failedWriteIsReported() {
     TypeText("2");
   });
   QCOMPARE(FileBytes(), before);
-  QCOMPARE(state_->clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
-  QCOMPARE(dialogs_.shown.size(), size_t(2));
-  QCOMPARE(dialogs_.shown[1].icon, MsgIcon::Critical);
-  QVERIFY(dialogs_.shown[1].text.contains(ClientFile::PathIn(data_->path())));
-  QVERIFY(!dialogs_.Texts().contains("Data Verification complete."));
+  QCOMPARE(f_->state.clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(2));
+  QCOMPARE(f_->dialogs.shown[1].icon, MsgIcon::Critical);
+  QVERIFY(f_->dialogs.shown[1].text.contains(ClientFile::PathIn(f_->dataDir.path())));
+  QVERIFY(!f_->dialogs.Texts().contains("Data Verification complete."));
 }
 
 QTEST_MAIN(tst_Verify)

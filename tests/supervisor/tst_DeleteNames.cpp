@@ -1,11 +1,10 @@
 // Deleting client names: the scrambling of names and ID numbers in the real client file.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "clients/ClientFile.h"
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "shell/AppState.h"
 #include "supervisor/DeleteNames.h"
 #include "supervisor/NameScrambling.h"
@@ -31,27 +30,11 @@ class tst_DeleteNames : public QObject {
   void failedWriteIsReportedAndRerunFinishes();
 
  private:
-  void Load(const std::vector<ClientRecord>& records);
-  QByteArray FileBytes() const { return ReadFileBytes(ClientFile::PathIn(data_->path())); }
-  std::unique_ptr<QTemporaryDir> data_;
-  std::unique_ptr<AppState> state_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<UiContext> ui_;
-  ProgramFolder program_;
+  QByteArray FileBytes() const { return ReadFileBytes(ClientFile::PathIn(f_->dataDir.path())); }
+  std::unique_ptr<UiFixture> f_;
 };
 
-void tst_DeleteNames::init() {
-  data_ = std::make_unique<QTemporaryDir>();
-  state_ = std::make_unique<AppState>(program_.path());
-  dialogs_.Clear();
-  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
-}
-
-void tst_DeleteNames::Load(const std::vector<ClientRecord>& records) {
-  WriteClientFile(data_->path(), records);
-  state_->clients.SetDataFolder(data_->path());
-  QVERIFY(state_->clients.LoadClientFile().ok());
-}
+void tst_DeleteNames::init() { f_ = std::make_unique<UiFixture>(); }
 
 void tst_DeleteNames::scrambleText_data() {
   QTest::addColumn<QByteArray>("text");
@@ -78,10 +61,10 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
   ClientRecord blank = SampleClient("");
   blank.Set(ClientField::SSN, "N");
   ClientRecord accented = SampleClient(QString::fromUtf8("Zoë Ÿü"));
-  Load({SampleClient("AB"), blank, already, accented});
+  f_->LoadClients({SampleClient("AB"), blank, already, accented});
   const QByteArray before = FileBytes();
 
-  DeleteNames(*ui_, nullptr);
+  DeleteNames(f_->ui, nullptr);
 
   const QByteArray after = FileBytes();
   QCOMPARE(after.size(), before.size());
@@ -99,40 +82,40 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
     const int base = (slot - 1) * ClientRecord::kSize;
     QCOMPARE(after.mid(base + 36, 131), before.mid(base + 36, 131));
   }
-  QCOMPARE(state_->CurrentNameDeleted, qint16(1));
-  QVERIFY(state_->ListRefreshEnabled);
-  QCOMPARE(state_->clients.Slot(1).bytes(), after.left(ClientRecord::kSize));
+  QCOMPARE(f_->state.CurrentNameDeleted, qint16(1));
+  QVERIFY(f_->state.ListRefreshEnabled);
+  QCOMPARE(f_->state.clients.Slot(1).bytes(), after.left(ClientRecord::kSize));
 
-  QCOMPARE(dialogs_.shown.size(), size_t(2));
-  const ShownMessage& warning = dialogs_.shown[0];
+  QCOMPARE(f_->dialogs.shown.size(), size_t(2));
+  const ShownMessage& warning = f_->dialogs.shown[0];
   QCOMPARE(warning.title, QString("WARNING!"));
   QCOMPARE(warning.icon, MsgIcon::Critical);
   QCOMPARE(warning.buttons, MsgButtons::YesNo);
   QVERIFY(warning.text.startsWith("You are about to delete the client names from the data diskette.  This should"));
   QVERIFY(
       warning.text.endsWith("The ID number will be deleted as well.\n\nDo wish to delete all names and ID numbers?"));
-  QCOMPARE(dialogs_.shown[1].text, QString(kComplete));
-  QCOMPARE(dialogs_.shown[1].title, QString(kAppTitle));
+  QCOMPARE(f_->dialogs.shown[1].text, QString(kComplete));
+  QCOMPARE(f_->dialogs.shown[1].title, QString(kAppTitle));
 }
 
 void tst_DeleteNames::secondRunChangesNothing() {
-  Load({SampleClient("AB"), SampleClient("Carla Diaz")});
-  DeleteNames(*ui_, nullptr);
+  f_->LoadClients({SampleClient("AB"), SampleClient("Carla Diaz")});
+  DeleteNames(f_->ui, nullptr);
   const QByteArray once = FileBytes();
   QVERIFY(once != QByteArray());
-  DeleteNames(*ui_, nullptr);
+  DeleteNames(f_->ui, nullptr);
   QCOMPARE(FileBytes(), once);
-  QCOMPARE(dialogs_.Texts().last(), QString(kComplete));
+  QCOMPARE(f_->dialogs.Texts().last(), QString(kComplete));
 }
 
 void tst_DeleteNames::answeringNoAborts() {
-  Load({SampleClient("AB")});
+  f_->LoadClients({SampleClient("AB")});
   const QByteArray before = FileBytes();
-  dialogs_.answers = {MsgAnswer::No};
-  DeleteNames(*ui_, nullptr);
+  f_->dialogs.answers = {MsgAnswer::No};
+  DeleteNames(f_->ui, nullptr);
   QCOMPARE(FileBytes(), before);
-  QCOMPARE(dialogs_.Texts().last(), QString("Delete process ABORTED. Press Enter to continue."));
-  QCOMPARE(state_->clients.Slot(1).Trimmed(ClientField::Name), QString("AB"));
+  QCOMPARE(f_->dialogs.Texts().last(), QString("Delete process ABORTED. Press Enter to continue."));
+  QCOMPARE(f_->state.clients.Slot(1).Trimmed(ClientField::Name), QString("AB"));
 }
 
 void tst_DeleteNames::failedWriteIsReportedAndRerunFinishes() {
@@ -141,30 +124,30 @@ void tst_DeleteNames::failedWriteIsReportedAndRerunFinishes() {
   already.SetRawField(ClientField::Name, "DI");
   already.SetRawField(ClientField::SSN, "4960;80=:?<");
   already.SetRawField(ClientField::NameDeleted, "1");
-  Load({already, SampleClient("Carla Diaz"), SampleClient("Ed Fry")});
+  f_->LoadClients({already, SampleClient("Carla Diaz"), SampleClient("Ed Fry")});
   const QByteArray before = FileBytes();
   // The atomic write needs its temporary file; a directory in its place makes it fail.
-  const QString obstacle = ClientFile::PathIn(data_->path()) + ".tmp";
+  const QString obstacle = ClientFile::PathIn(f_->dataDir.path()) + ".tmp";
   QVERIFY(QDir().mkdir(obstacle));
-  dialogs_.Clear();
+  f_->dialogs.Clear();
 
-  DeleteNames(*ui_, nullptr);
+  DeleteNames(f_->ui, nullptr);
   QCOMPARE(FileBytes(), before);
-  QCOMPARE(state_->clients.Slot(2).Trimmed(ClientField::Name), QString("Carla Diaz"));
-  QCOMPARE(state_->clients.Slot(2).RawField(ClientField::NameDeleted), QByteArray("0"));
-  QCOMPARE(dialogs_.shown.size(), size_t(2));
-  const ShownMessage& failure = dialogs_.shown[1];
+  QCOMPARE(f_->state.clients.Slot(2).Trimmed(ClientField::Name), QString("Carla Diaz"));
+  QCOMPARE(f_->state.clients.Slot(2).RawField(ClientField::NameDeleted), QByteArray("0"));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(2));
+  const ShownMessage& failure = f_->dialogs.shown[1];
   QCOMPARE(failure.icon, MsgIcon::Critical);
-  QVERIFY2(failure.text.contains(ClientFile::PathIn(data_->path())), qPrintable(failure.text));
+  QVERIFY2(failure.text.contains(ClientFile::PathIn(f_->dataDir.path())), qPrintable(failure.text));
   QVERIFY(failure.text.contains("2 clients still hold them. Run Delete Names again"));
 
   QVERIFY(QDir().rmdir(obstacle));
-  DeleteNames(*ui_, nullptr);
+  DeleteNames(f_->ui, nullptr);
   const QByteArray after = FileBytes();
   QCOMPARE(after.left(ClientRecord::kSize), before.left(ClientRecord::kSize));  // not scrambled twice
   QCOMPARE(Field(after, 2, ClientField::Name), QByteArray("Fdysd Kld\x81") + QByteArray(15, ' '));
   QCOMPARE(Field(after, 3, ClientField::Name), QByteArray("Hk My|") + QByteArray(19, ' '));
-  QCOMPARE(dialogs_.Texts().last(), QString(kComplete));
+  QCOMPARE(f_->dialogs.Texts().last(), QString(kComplete));
 }
 
 QTEST_MAIN(tst_DeleteNames)

@@ -1,10 +1,9 @@
 // The program's input box, driven by keys as staff meet it.
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "supervisor/frmMyInputBox.h"
 
 class tst_InputBox : public QObject {
@@ -18,21 +17,13 @@ class tst_InputBox : public QObject {
   void cancelInput();
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<AppState> state_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<UiContext> ui_;
+  std::unique_ptr<UiFixture> f_;
 };
 
-void tst_InputBox::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  state_ = std::make_unique<AppState>(dir_->path());
-  dialogs_.Clear();
-  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
-}
+void tst_InputBox::init() { f_ = std::make_unique<UiFixture>(); }
 
 void tst_InputBox::passwordShowsAsterisks() {
-  frmMyInputBox box(*ui_);
+  frmMyInputBox box(f_->ui);
   box.SetPasswordInput(true);
   box.SetInputLength(8);
   box.SetHelpMessage("Enter it.");
@@ -48,11 +39,11 @@ void tst_InputBox::passwordShowsAsterisks() {
   QCOMPARE(Find<QLabel>(&box, "lblHelpMsg")->text(), QString("Enter it."));
   QVERIFY(!box.Cancelled());
   QCOMPARE(box.InputValue(), QString("abc"));
-  QVERIFY(dialogs_.shown.empty());
+  QVERIFY(f_->dialogs.shown.empty());
 }
 
 void tst_InputBox::ninthCharacterRefused() {
-  frmMyInputBox box(*ui_);
+  frmMyInputBox box(f_->ui);
   box.SetInputLength(8);
   WhenModal([&](QWidget*) {
     TypeText("abcdefghi");
@@ -73,7 +64,7 @@ void tst_InputBox::emptyEntryIsRefused_data() {
 void tst_InputBox::emptyEntryIsRefused() {
   QFETCH(bool, password);
   QFETCH(QString, message);
-  frmMyInputBox box(*ui_);
+  frmMyInputBox box(f_->ui);
   box.SetPasswordInput(password);
   bool stayedOpen = false;
   QString focusAfter;
@@ -89,15 +80,15 @@ void tst_InputBox::emptyEntryIsRefused() {
   box.exec();
   QVERIFY(stayedOpen);
   QCOMPARE(focusAfter, QString("txtInput"));
-  QCOMPARE(dialogs_.shown.size(), size_t(1));
-  QCOMPARE(dialogs_.shown[0].text, message);
-  QCOMPARE(dialogs_.shown[0].title, QString("Input required"));
-  QCOMPARE(dialogs_.shown[0].icon, MsgIcon::Question);
+  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QCOMPARE(f_->dialogs.shown[0].text, message);
+  QCOMPARE(f_->dialogs.shown[0].title, QString("Input required"));
+  QCOMPARE(f_->dialogs.shown[0].icon, MsgIcon::Question);
   QCOMPARE(box.InputValue(), QString("x"));
 }
 
 void tst_InputBox::cancelInput() {
-  frmMyInputBox box(*ui_);
+  frmMyInputBox box(f_->ui);
   WhenModal([&](QWidget*) {
     TypeText("abc");
     PressKey(Qt::Key_Tab);  // Information OK
@@ -107,7 +98,7 @@ void tst_InputBox::cancelInput() {
   box.exec();
   QVERIFY(box.Cancelled());
   QCOMPARE(box.InputValue(), QString());
-  QVERIFY(dialogs_.shown.empty());
+  QVERIFY(f_->dialogs.shown.empty());
 }
 
 QTEST_MAIN(tst_InputBox)

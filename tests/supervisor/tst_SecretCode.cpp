@@ -1,13 +1,12 @@
 // The secret-code prompt with the real input box, the code's storage in VOXA.ini and the
 // command that changes it.
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/RunProgram.h"
+#include "common/UiFixture.h"
 #include "supervisor/CheckSecretCode.h"
 #include "supervisor/SecretCode.h"
 
@@ -49,18 +48,10 @@ class tst_SecretCode : public QObject {
   void commandChangesCode();
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<AppState> state_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<UiContext> ui_;
+  std::unique_ptr<UiFixture> f_;
 };
 
-void tst_SecretCode::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  state_ = std::make_unique<AppState>(dir_->path());
-  dialogs_.Clear();
-  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
-}
+void tst_SecretCode::init() { f_ = std::make_unique<UiFixture>(); }
 
 void tst_SecretCode::prompt_data() {
   QTest::addColumn<QStringList>("entries");
@@ -78,9 +69,9 @@ void tst_SecretCode::prompt() {
   QFETCH(bool, result);
   QFETCH(int, wrongMessages);
   AnswerPrompts(entries);
-  QCOMPARE(CheckSecretCode(*ui_, nullptr), result);
-  QCOMPARE(int(dialogs_.shown.size()), wrongMessages);
-  for (const ShownMessage& m : dialogs_.shown) {
+  QCOMPARE(CheckSecretCode(f_->ui, nullptr), result);
+  QCOMPARE(int(f_->dialogs.shown.size()), wrongMessages);
+  for (const ShownMessage& m : f_->dialogs.shown) {
     QCOMPARE(m.text, QString("Incorrect Secret Code.  Please try again."));
     QCOMPARE(m.title, QString("Incorrect Password"));
     QCOMPARE(m.icon, MsgIcon::Critical);
@@ -97,38 +88,38 @@ void tst_SecretCode::cancelReturnsFalseAtOnce() {
     PressKey(Qt::Key_Tab);  // Cancel Input
     PressKey(Qt::Key_Return);
   });
-  QVERIFY(!CheckSecretCode(*ui_, nullptr));
-  QVERIFY(dialogs_.shown.empty());
+  QVERIFY(!CheckSecretCode(f_->ui, nullptr));
+  QVERIFY(f_->dialogs.shown.empty());
   QCOMPARE(caption, QString("Secret Code"));
   QCOMPARE(help, QString("Enter the Secret Code to continue.  For security, asterisks (*) will show as you type."));
 }
 
 void tst_SecretCode::changedCodeIsStoredOnlyAsSaltedHash() {
-  QVERIFY(SecretCode::Set(state_->settings, "k").ok());
-  const QString first = StoredValue(dir_->path());
-  QVERIFY(SecretCode::Set(state_->settings, "K").ok());
-  const QString second = StoredValue(dir_->path());
+  QVERIFY(SecretCode::Set(f_->state.settings, "k").ok());
+  const QString first = StoredValue(f_->program.path());
+  QVERIFY(SecretCode::Set(f_->state.settings, "K").ok());
+  const QString second = StoredValue(f_->program.path());
   static const QRegularExpression form("^sha256\\$[0-9a-f]{32}\\$[0-9a-f]{64}$");
   QVERIFY2(form.match(second).hasMatch(), qPrintable(second));
   QVERIFY(first != second);  // a fresh salt each time
-  const QByteArray ini = ReadFileBytes(state_->settings.path());
+  const QByteArray ini = ReadFileBytes(f_->state.settings.path());
   QVERIFY(!ini.contains('K') && !ini.contains('k'));
 
   AnswerPrompts({"v", "k"});
-  QVERIFY(CheckSecretCode(*ui_, nullptr));
-  QCOMPARE(dialogs_.Texts(), QStringList{"Incorrect Secret Code.  Please try again."});
-  QCOMPARE(*SecretCode::Matches(state_->settings, "K"), true);
-  QCOMPARE(*SecretCode::Matches(state_->settings, "KK"), false);
+  QVERIFY(CheckSecretCode(f_->ui, nullptr));
+  QCOMPARE(f_->dialogs.Texts(), QStringList{"Incorrect Secret Code.  Please try again."});
+  QCOMPARE(*SecretCode::Matches(f_->state.settings, "K"), true);
+  QCOMPARE(*SecretCode::Matches(f_->state.settings, "KK"), false);
 }
 
 void tst_SecretCode::damagedSettingIsReported() {
-  QVERIFY(state_->settings.ini().Write(SecretCode::kSection, SecretCode::kKey, "V").ok());
+  QVERIFY(f_->state.settings.ini().Write(SecretCode::kSection, SecretCode::kKey, "V").ok());
   AnswerPrompts({"v", kCancel});
-  QVERIFY(!CheckSecretCode(*ui_, nullptr));
-  QCOMPARE(dialogs_.shown.size(), size_t(1));
-  QVERIFY(dialogs_.shown[0].text.contains(state_->settings.path()));
-  QVERIFY(dialogs_.shown[0].text.contains("damaged"));
-  QVERIFY(dialogs_.shown[0].text.contains("voxa-cli set-secret-code"));
+  QVERIFY(!CheckSecretCode(f_->ui, nullptr));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QVERIFY(f_->dialogs.shown[0].text.contains(f_->state.settings.path()));
+  QVERIFY(f_->dialogs.shown[0].text.contains("damaged"));
+  QVERIFY(f_->dialogs.shown[0].text.contains("voxa-cli set-secret-code"));
 }
 
 void tst_SecretCode::commandChangesCode_data() {
@@ -146,14 +137,11 @@ void tst_SecretCode::commandChangesCode() {
   QFETCH(QStringList, args);
   QFETCH(int, exitCode);
   QFETCH(QString, accepted);
-  QProcess cli;
-  cli.start(BuiltProgramDir() + "/voxa-cli", QStringList{"set-secret-code", "--program-dir", dir_->path()} + args);
-  QVERIFY(cli.waitForFinished(30000));
-  QCOMPARE(cli.exitCode(), exitCode);
-  const QString err = QString::fromUtf8(cli.readAllStandardError());
-  if (exitCode != 0) QVERIFY2(err.contains("single letter from A to Z"), qPrintable(err));
-  QVERIFY(*SecretCode::Matches(state_->settings, accepted));
-  QCOMPARE(*SecretCode::Matches(state_->settings, accepted == "Q" ? "V" : "Q"), false);
+  const ProgramRun run = RunCli(QStringList{"set-secret-code", "--program-dir", f_->program.path()} + args);
+  QCOMPARE(run.exitCode, exitCode);
+  if (exitCode != 0) QVERIFY2(run.err.contains("single letter from A to Z"), qPrintable(run.err));
+  QVERIFY(*SecretCode::Matches(f_->state.settings, accepted));
+  QCOMPARE(*SecretCode::Matches(f_->state.settings, accepted == "Q" ? "V" : "Q"), false);
 }
 
 QTEST_MAIN(tst_SecretCode)

@@ -6,12 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "clients/ClientFile.h"
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "shell/Cp1252.h"
 #include "shell/frmMainMenu.h"
 #include "supervisor/frmSupervisorOptions.h"
@@ -43,39 +42,22 @@ class tst_SupervisorOptions : public QObject {
   void deleteNamesFromMainMenuShowsMaskedNames();
 
  private:
-  void Load(const std::vector<ClientRecord>& records);
-  std::unique_ptr<QTemporaryDir> data_;
-  std::unique_ptr<AppState> state_;
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<UiContext> ui_;
-  ProgramFolder program_;
+  std::unique_ptr<UiFixture> f_;
 };
 
-void tst_SupervisorOptions::init() {
-  data_ = std::make_unique<QTemporaryDir>();
-  state_ = std::make_unique<AppState>(program_.path());
-  state_->clients.SetDataFolder(data_->path());
-  dialogs_.Clear();
-  dialogs_.answers.clear();
-  ui_ = std::make_unique<UiContext>(UiContext{*state_, dialogs_});
-}
-
-void tst_SupervisorOptions::Load(const std::vector<ClientRecord>& records) {
-  WriteClientFile(data_->path(), records);
-  QVERIFY(state_->clients.LoadClientFile().ok());
-}
+void tst_SupervisorOptions::init() { f_ = std::make_unique<UiFixture>(); }
 
 void tst_SupervisorOptions::emptyStoreClosesAtOnce() {
-  Load({});
-  frmSupervisorOptions window(*ui_);
+  f_->LoadClients({});
+  frmSupervisorOptions window(f_->ui);
   QElapsedTimer clock;
   clock.start();
   window.exec();
   QVERIFY(clock.elapsed() < 4000);
-  QCOMPARE(dialogs_.shown.size(), size_t(1));
-  QCOMPARE(dialogs_.shown[0].text, QString("There are no clients on this data disk.\nReturning to main menu."));
-  QCOMPARE(dialogs_.shown[0].title, QString("Empty Data Disk"));
-  QCOMPARE(dialogs_.shown[0].icon, MsgIcon::Information);
+  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QCOMPARE(f_->dialogs.shown[0].text, QString("There are no clients on this data disk.\nReturning to main menu."));
+  QCOMPARE(f_->dialogs.shown[0].title, QString("Empty Data Disk"));
+  QCOMPARE(f_->dialogs.shown[0].icon, MsgIcon::Information);
   QCOMPARE(Text(&window, "lblNameDisplay"), QString("No Clients"));
 }
 
@@ -92,27 +74,27 @@ void tst_SupervisorOptions::emptyStoreRefusesEachOperation_data() {
 void tst_SupervisorOptions::emptyStoreRefusesEachOperation() {
   QFETCH(int, tab);
   QFETCH(QString, title);
-  Load({SampleClient("Ann Bell")});
-  frmSupervisorOptions window(*ui_);
-  state_->clients.ClientCount = 0;
+  f_->LoadClients({SampleClient("Ann Bell")});
+  frmSupervisorOptions window(f_->ui);
+  f_->state.clients.ClientCount = 0;
   WhenModal([&](QWidget* w) {
     ShowTab(tab);
     PressExecute(w);
   });
   window.exec();
-  QCOMPARE(dialogs_.shown.size(), size_t(1));
-  QCOMPARE(dialogs_.shown[0].text, QString("Database empty.\nCannot perform this function."));
-  QCOMPARE(dialogs_.shown[0].title, title);
-  QCOMPARE(dialogs_.shown[0].icon, MsgIcon::Information);
+  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QCOMPARE(f_->dialogs.shown[0].text, QString("Database empty.\nCannot perform this function."));
+  QCOMPARE(f_->dialogs.shown[0].title, title);
+  QCOMPARE(f_->dialogs.shown[0].icon, MsgIcon::Information);
   QVERIFY(!window.isVisible());
 }
 
 void tst_SupervisorOptions::tabsAndOptions() {
-  Load({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
-  state_->clients.CurrentClient = 2;
-  state_->ReportOption = 2;
-  frmSupervisorOptions window(*ui_);
-  QCOMPARE(state_->ReportOption, qint16(0));
+  f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
+  f_->state.clients.CurrentClient = 2;
+  f_->state.ReportOption = 2;
+  frmSupervisorOptions window(f_->ui);
+  QCOMPARE(f_->state.ReportOption, qint16(0));
   QStringList seen;
   bool printOption2Restored = false;
   WhenModal([&](QWidget* w) {
@@ -148,8 +130,8 @@ void tst_SupervisorOptions::tabsAndOptions() {
                      "Close the Utilities window returning to the Main Menu.",
                  }));
   QVERIFY(printOption2Restored);
-  QCOMPARE(state_->ReportOption, qint16(1));  // outlives the window
-  QVERIFY(dialogs_.shown.empty());
+  QCOMPARE(f_->state.ReportOption, qint16(1));  // outlives the window
+  QVERIFY(f_->dialogs.shown.empty());
 }
 
 void tst_SupervisorOptions::onlyPrintingAsksForSecretCode_data() {
@@ -168,10 +150,10 @@ void tst_SupervisorOptions::onlyPrintingAsksForSecretCode() {
   QFETCH(int, tab);
   QFETCH(QString, opened);
   QFETCH(QString, firstMessage);
-  Load({SampleClient("Ann Bell")});
-  const QByteArray before = ReadFileBytes(ClientFile::PathIn(data_->path()));
-  dialogs_.answers = {MsgAnswer::No};
-  frmSupervisorOptions window(*ui_);
+  f_->LoadClients({SampleClient("Ann Bell")});
+  const QByteArray before = ReadFileBytes(ClientFile::PathIn(f_->dataDir.path()));
+  f_->dialogs.answers = {MsgAnswer::No};
+  frmSupervisorOptions window(f_->ui);
   QString openedName;
   WhenModal([&](QWidget* w) {
     ShowTab(tab);
@@ -184,21 +166,21 @@ void tst_SupervisorOptions::onlyPrintingAsksForSecretCode() {
   });
   window.exec();
   QCOMPARE(openedName, opened);
-  QCOMPARE(dialogs_.shown.empty() ? QString() : dialogs_.shown[0].title, firstMessage);
-  QCOMPARE(ReadFileBytes(ClientFile::PathIn(data_->path())), before);
+  QCOMPARE(f_->dialogs.shown.empty() ? QString() : f_->dialogs.shown[0].title, firstMessage);
+  QCOMPARE(ReadFileBytes(ClientFile::PathIn(f_->dataDir.path())), before);
   QVERIFY(!window.isVisible());
 }
 
 void tst_SupervisorOptions::deleteNamesFromMainMenuShowsMaskedNames() {
-  Load({SampleClient("AB"), SampleClient("Carla Diaz")});
-  frmMainMenu menu(*ui_);
+  f_->LoadClients({SampleClient("AB"), SampleClient("Carla Diaz")});
+  frmMainMenu menu(f_->ui);
   menu.show();
   QApplication::setActiveWindow(&menu);
   menu.Activate();
   QCOMPARE(menu.nameList()->item(0)->text(), "1-AB" + QString(23, ' '));
   bool frozenWhileOpen = true;
   WhenModal([&](QWidget* w) {
-    frozenWhileOpen = !state_->ListRefreshEnabled;
+    frozenWhileOpen = !f_->state.ListRefreshEnabled;
     ShowTab(2);
     PressExecute(w);
   });
@@ -208,8 +190,8 @@ void tst_SupervisorOptions::deleteNamesFromMainMenuShowsMaskedNames() {
   QCOMPARE(menu.nameList()->count(), 2);
   QCOMPARE(menu.nameList()->item(0)->text(), "1-DI" + QString(23, ' '));
   QCOMPARE(menu.nameList()->item(1)->text(), "2-" + Cp1252::Decode("Fdysd Kld\x81") + QString(15, ' '));
-  QCOMPARE(dialogs_.Texts().last(), QString("Delete process complete. Press Enter to continue."));
-  const QByteArray file = ReadFileBytes(ClientFile::PathIn(data_->path()));
+  QCOMPARE(f_->dialogs.Texts().last(), QString("Delete process complete. Press Enter to continue."));
+  const QByteArray file = ReadFileBytes(ClientFile::PathIn(f_->dataDir.path()));
   QCOMPARE(file.mid(0, 2), QByteArray("DI"));
   QCOMPARE(file.mid(ClientRecord::kSize, 10), QByteArray("Fdysd Kld\x81"));
 }
