@@ -83,6 +83,25 @@ Result<std::unique_ptr<Recordset>> ProgramDb::OpenRecordset(const QString& table
   return rs;
 }
 
+Status ProgramDb::BeginTransaction() {
+  QSqlDatabase d = db();
+  if (!d.transaction())
+    return MakeError(QStringLiteral("Cannot start a transaction on '%1': %2").arg(path_, d.lastError().text()));
+  return {};
+}
+
+Status ProgramDb::Commit() {
+  QSqlDatabase d = db();
+  if (!d.commit()) {
+    const QString why = d.lastError().text();
+    d.rollback();
+    return MakeError(QStringLiteral("Cannot write the changes to '%1': %2").arg(path_, why));
+  }
+  return {};
+}
+
+void ProgramDb::Rollback() { db().rollback(); }
+
 int Recordset::FieldIndex(const QString& field) const {
   for (int i = 0; i < fields_.size(); ++i)
     if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;

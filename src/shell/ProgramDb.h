@@ -28,6 +28,11 @@ class ProgramDb {
   // The rows of `table` in stored order, positioned on the first row. The table name is
   // checked against the database's own list, never pasted into SQL unchecked.
   Result<std::unique_ptr<Recordset>> OpenRecordset(const QString& table);
+  // Groups many row updates into one write that lands whole or not at all (the sheet reader
+  // stores the positions of all its locations at once).
+  Status BeginTransaction();
+  Status Commit();
+  void Rollback();
 
  private:
   ProgramDb(QString path, QString connection);
