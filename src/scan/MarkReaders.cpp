@@ -56,15 +56,19 @@ Status ReadDigitColumn(ScanState& state, Recordset& record, QString& text) {
 Status ReadAnswerRow(ScanState& state, Recordset& record, QString& text, int offset) {
   auto d = ReadLocation(state, record, true);
   if (!d) return d.error();
-  if (d->position >= 0) text += QString::number(d->position + offset);
-  else text += offset == 1 ? QStringLiteral("0") : QStringLiteral("N");
+  if (d->position >= 0)
+    text += QString::number(d->position + offset);
+  else
+    text += offset == 1 ? QStringLiteral("0") : QStringLiteral("N");
   return {};
 }
 
 Status ReadChoiceRow(ScanState& state, Recordset& record, QString& text) {
   auto d = ReadLocation(state, record, true);
   if (!d) return d.error();
-  if (d->position >= 0) text = QString::number(d->position + 1);
-  else text += QStringLiteral("0");
+  if (d->position >= 0)
+    text = QString::number(d->position + 1);
+  else
+    text += QStringLiteral("0");
   return {};
 }

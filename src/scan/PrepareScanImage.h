@@ -8,7 +8,7 @@
 #include <array>
 
 namespace ScanImage {
-constexpr int kContrast = 800;   // on a scale of -1000 to 1000
+constexpr int kContrast = 800;       // on a scale of -1000 to 1000
 constexpr int kRemapWhiteUpTo = 75;  // remap table: 0..75 -> white, 76..255 -> black
 
 // The black plane of an RGB pixel: what is left after cyan, magenta and yellow take the rest.

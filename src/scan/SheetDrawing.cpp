@@ -112,8 +112,8 @@ void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout) {
     Text(p, QRectF(items.x() - 46, items.y() - 40, 460, 18), Qt::AlignLeft | Qt::AlignVCenter,
          "ITEMS 1 TO 97:   T = True or Yes     F = False or No", 12, true);
     const QPointF choices = Centre(layout[L::kItemFirstRecord + 97], true, 0);
-    Text(p, QRectF(choices.x() - 46, choices.y() - 40, 180, 18), Qt::AlignLeft | Qt::AlignVCenter,
-         "ITEMS 98 TO 105", 12, true);
+    Text(p, QRectF(choices.x() - 46, choices.y() - 40, 180, 18), Qt::AlignLeft | Qt::AlignVCenter, "ITEMS 98 TO 105",
+         12, true);
   }
   Text(p, QRectF(60, 1340, width - 120, 36), Qt::AlignCenter | Qt::TextWordWrap,
        "Use a No. 2 pencil. Fill each circle completely and erase changes cleanly. "

@@ -10,7 +10,7 @@ class Clock;
 class ProgramDb;
 
 struct SheetResult {
-  QString sex;        // "0" none, else the 1-based choice
+  QString sex;  // "0" none, else the 1-based choice
   QString race;
   QString education;
   QString id;         // 11 characters, each a digit or "N"

@@ -127,10 +127,21 @@ Status Recordset::Update(const std::vector<std::pair<QString, QVariant>>& values
     indexes.push_back(i);
     sets << Quoted(fields_[i]) + "=?";
   }
-  QSqlQuery q(db_->db());
-  q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(Quoted(table_), sets.join(',')));
-  for (const auto& [name, value] : values) q.addBindValue(value);
-  q.addBindValue(rowids_[pos_]);
+  QStringList names;
+  for (int i : indexes) names << fields_[i];
+  if (!updateQuery_ || names != updateFields_) {
+    updateQuery_.emplace(db_->db());
+    updateFields_ = names;
+    if (!updateQuery_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(Quoted(table_), sets.join(',')))) {
+      const QString why = updateQuery_->lastError().text();
+      updateQuery_.reset();
+      return MakeError(QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), why));
+    }
+  }
+  QSqlQuery& q = *updateQuery_;
+  int slot = 0;
+  for (const auto& [name, value] : values) q.bindValue(slot++, value);
+  q.bindValue(slot, rowids_[pos_]);
   if (!q.exec())
     return MakeError(
         QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), q.lastError().text()));

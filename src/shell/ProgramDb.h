@@ -4,10 +4,12 @@
 // order, and a recordset that walks a table's rows in stored (rowid) order, reads fields by
 // name and stores edits to the current row.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/Result.h"
@@ -74,4 +76,7 @@ class Recordset {
   std::vector<qint64> rowids_;
   std::vector<std::vector<QVariant>> rows_;
   int pos_ = 0;
+  // The last update statement, kept prepared: a sheet read stores 127 rows in a row.
+  QStringList updateFields_;
+  std::optional<QSqlQuery> updateQuery_;
 };

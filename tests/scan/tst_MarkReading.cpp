@@ -273,10 +273,14 @@ void tst_MarkReading::unmarkedLocations_data() {
   QTest::addColumn<int>("offset");
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("item row") << L::kItemFirstRecord << 1 << "12" << "120";
-  QTest::newRow("row read without offset 1") << L::kItemFirstRecord << 0 << "" << "N";
-  QTest::newRow("ID column") << L::kIdFirstRecord + 4 << 1 << "1234" << "1234N";
-  QTest::newRow("choice row") << L::kSexRecord << 1 << "" << "0";
+  QTest::newRow("item row") << L::kItemFirstRecord << 1 << "12"
+                            << "120";
+  QTest::newRow("row read without offset 1") << L::kItemFirstRecord << 0 << ""
+                                             << "N";
+  QTest::newRow("ID column") << L::kIdFirstRecord + 4 << 1 << "1234"
+                             << "1234N";
+  QTest::newRow("choice row") << L::kSexRecord << 1 << ""
+                              << "0";
 }
 
 void tst_MarkReading::unmarkedLocations() {
@@ -417,8 +421,8 @@ void tst_MarkReading::reviewMessage_data() {
   QTest::newRow("a run of one name gives one line")
       << QStringList{"ID Number", "ID Number", "Item 3"} << "Scan sheet Answers"
       << head + line("ID Number") + line("Item 3");
-  QTest::newRow("a name again after another") << QStringList{"Sex", "Race", "Sex"} << "Scan sheet Answers"
-                                              << head + line("Sex") + line("Race") + line("Sex");
+  QTest::newRow("a name again after another")
+      << QStringList{"Sex", "Race", "Sex"} << "Scan sheet Answers" << head + line("Sex") + line("Race") + line("Sex");
   QTest::newRow("long names are cut to 30")
       << QStringList{QString(40, 'x')} << "Scan sheet Answers" << head + line(QString(30, 'x'));
   QStringList ten, eleven;

@@ -74,8 +74,7 @@ void tst_PrepareScanImage::everyFormatGivesTwoValues() {
   const QImage image = source.convertToFormat(QImage::Format(format), Qt::ThresholdDither);
   const QImage prepared = PrepareScanImage(image);
   for (int y = 0; y < prepared.height(); ++y)
-    for (int x = 0; x < prepared.width(); ++x)
-      QCOMPARE(prepared.constScanLine(y)[x], uchar(x < 32 ? 0 : 255));
+    for (int x = 0; x < prepared.width(); ++x) QCOMPARE(prepared.constScanLine(y)[x], uchar(x < 32 ? 0 : 255));
 }
 
 void tst_PrepareScanImage::nullImageStaysNull() { QVERIFY(PrepareScanImage(QImage()).isNull()); }

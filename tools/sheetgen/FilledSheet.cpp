@@ -48,7 +48,7 @@ void AddNoise(QImage& image, QRandomGenerator& random) {
       const int n = static_cast<int>((bits & 7) + ((bits >> 3) & 7) + ((bits >> 6) & 7)) - 10;
       const auto shift = [&](int v) { return std::clamp(v + n, 0, 255); };
       QRgb px = line[x];
-      if (((bits >> 9) & 2047) == 0) px = qRgb(60, 60, 60);  // about one pixel in 2000
+      if (((bits >> 9) & 16383) == 0) px = qRgb(60, 60, 60);  // about one pixel in 16000
       line[x] = qRgb(shift(qRed(px)), shift(qGreen(px)), shift(qBlue(px)));
     }
   }

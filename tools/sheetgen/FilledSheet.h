@@ -26,7 +26,7 @@ struct Mark {
 
 // What a client marked, as the reader reports it.
 struct Answers {
-  int sex = 0;        // 0 none, else 1-based
+  int sex = 0;  // 0 none, else 1-based
   int race = 0;
   int education = 0;
   QString id;         // up to 11 characters, digits or "N"
@@ -40,8 +40,8 @@ struct ScanSettings {
   double angle = 0;  // degrees the page is turned (positive: clockwise), about the anchor box
   QPointF offset;    // pixels the page is shifted
   bool noise = false;
-  bool grey = false;        // an 8-bit grey scan instead of a colour one
-  bool blankPage = false;   // a page with nothing printed on it
+  bool grey = false;       // an 8-bit grey scan instead of a colour one
+  bool blankPage = false;  // a page with nothing printed on it
   quint32 seed = 1;
 };
 

@@ -26,11 +26,16 @@ bool ParseMark(const QString& text, SheetGen::Mark* mark) {
   mark->bubble = parts[1].toInt(&ok2);
   if (!ok1 || !ok2) return false;
   const QString style = parts.value(2);
-  if (style.isEmpty()) mark->style = SheetGen::MarkStyle::Full;
-  else if (style == "faint") mark->style = SheetGen::MarkStyle::Faint;
-  else if (style == "partial") mark->style = SheetGen::MarkStyle::Partial;
-  else if (style == "erased") mark->style = SheetGen::MarkStyle::Erased;
-  else return false;
+  if (style.isEmpty())
+    mark->style = SheetGen::MarkStyle::Full;
+  else if (style == "faint")
+    mark->style = SheetGen::MarkStyle::Faint;
+  else if (style == "partial")
+    mark->style = SheetGen::MarkStyle::Partial;
+  else if (style == "erased")
+    mark->style = SheetGen::MarkStyle::Erased;
+  else
+    return false;
   return true;
 }
 }  // namespace
@@ -41,8 +46,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Writes a synthetic scan of a filled VOXA answer sheet.");
   parser.addHelpOption();
-  const QStringList valued{"program-dir", "out", "sex", "race", "education", "id", "age",
-                           "dob", "responses", "mark", "angle", "offset", "seed"};
+  const QStringList valued{"program-dir", "out",       "sex",  "race",  "education", "id",  "age",
+                           "dob",         "responses", "mark", "angle", "offset",    "seed"};
   for (const QString& name : valued) parser.addOption(QCommandLineOption(name, name, "value"));
   for (const char* flag : {"noise", "grey", "blank"}) parser.addOption(QCommandLineOption(flag, flag));
   parser.process(app);
