@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <numbers>
 
 #include "shell/ProgramDb.h"
 
@@ -67,7 +68,7 @@ Result<std::vector<ScanLocation>> LoadScanLayout(ProgramDb& db) {
 }
 
 QPointF BubbleOnPage(const ScanLocation& location, bool row, int index) {
-  const double radians = static_cast<double>(location.theta) * M_PI / 180.0;
+  const double radians = static_cast<double>(location.theta) * std::numbers::pi / 180.0;
   const QPointF anchor = SheetLayout::kAnchorBoxOnPage.topLeft();
   const QPointF first = anchor + QPointF(location.r * std::cos(radians), location.r * std::sin(radians));
   return row ? first + QPointF(location.dx * index, 0) : first + QPointF(0, location.dy * index);
