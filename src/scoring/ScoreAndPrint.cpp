@@ -40,28 +40,29 @@ Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientR
   return WriteReport(run->data, run->score, reportOption);
 }
 
+Status WriteReportFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return MakeError(QStringLiteral("The report file '%1' cannot be written: %2").arg(path, file.errorString()),
+                     ErrorKind::PermissionDenied);
+  return Status::Ok();
+}
+
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption) {
+  const QString path = QDir(programFolder).filePath(kReportFileName);
+  auto report = ScoreClientReport(programFolder, client, slot, reportOption);
+  Status written = report ? WriteReportFile(path, *report) : Status(report.error());
+  if (!written) QFile::remove(path);
+  return written;
+}
+
 Status ScoreAndPrintClient(AppState& state) {
-  const QString path = QDir(state.ProgramFolder).filePath(kReportFileName);
-  const qint16 slot = state.clients.CurrentClient;
   ScoreState constants;
   InitScoringConstants(constants, state);
-
-  Result<QByteArray> report = [&]() -> Result<QByteArray> {
-    if (slot < 1 || slot > state.clients.ClientCount)
-      return MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot));
-    return ScoreClientReport(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
-  }();
-  if (!report) {
-    QFile::remove(path);
-    return report.error();
+  const qint16 slot = state.clients.CurrentClient;
+  if (slot < 1 || slot > state.clients.ClientCount) {
+    QFile::remove(state.ProgramFile(kReportFileName));
+    return MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot));
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(*report) != report->size() || !file.commit()) {
-    const Error error =
-        MakeError(QStringLiteral("The report file '%1' cannot be written: %2").arg(path, file.errorString()),
-                  ErrorKind::PermissionDenied);
-    QFile::remove(path);
-    return error;
-  }
-  return Status::Ok();
+  return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
 }

@@ -17,10 +17,16 @@ inline constexpr const char* kReportFileName = "REPORT.PRN";
 // removed so that it cannot be printed as this client's.
 Status ScoreAndPrintClient(AppState& state);
 
-// The same chain for any record, returning the report's bytes instead of writing them (the
-// command-line tool writes them where it is told). `scores` receives the run's results.
+// The same for a record that is not in a client table (the command-line tool).
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption);
+
+// The chain returning the report's bytes instead of writing them. `scores` receives the
+// run's results.
 Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
                                      int reportOption, ScoreState* scores = nullptr);
 
 // Scoring only (no report): tables, client, raw scores and percentiles.
 Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord& client, qint16 slot);
+
+// Writes report bytes to `path` through a temporary file: a failed write leaves no half file.
+Status WriteReportFile(const QString& path, const QByteArray& bytes);
