@@ -1,6 +1,11 @@
 #include "ScoringFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
+
+#include "common/Fixtures.h"
+#include "shell/Cp1252.h"
 
 void SetWeight(ScoringTables& t, int item, int code, int weight) {
   int block = 1, position = item;
@@ -69,4 +74,47 @@ QString Answers(QChar fill, std::initializer_list<std::pair<int, QChar>> items) 
   QString s(105, fill);
   for (const auto& [item, code] : items) s[item - 1] = code;
   return s;
+}
+
+void WriteTextFile(const QString& path, const QStringList& lines) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+  for (const QString& line : lines) f.write(Cp1252::Encode(line) + "\r\n");
+}
+
+ScoringData FixtureData(const QString& folder) {
+  ScoringData d;
+  d.tables = FixtureTables();
+  d.texts = FixtureTexts();
+  const char* files[6] = {"", "VOXAVA.TXT", "VOXAAL.TXT", "VOXAAD.TXT", "VOXADG.TXT", "VOXADI.TXT"};
+  for (int scale = 1; scale <= 5; ++scale) {
+    QStringList lines;
+    for (const char* section : {"LOW", "MEDIUM-LOW", "MEDIUM-HIGH", "PROBLEM", "MAXIMUM-LOW", "MAXIMUM-HIGH"}) {
+      lines << section << QStringLiteral("Scale %1 %2 line 1").arg(scale).arg(section)
+            << QStringLiteral("Scale %1 %2 line 2   ").arg(scale).arg(section) << "END";
+    }
+    d.NarrativePaths[scale] = QDir(folder).filePath(files[scale]);
+    WriteTextFile(d.NarrativePaths[scale], lines);
+  }
+  d.InvalidTestPath = QDir(folder).filePath("VOXANVAL.TXT");
+  WriteTextFile(d.InvalidTestPath, {"Invalid line 1", "Invalid line 2", "END", "not printed"});
+  return d;
+}
+
+ScoreState FixtureState(std::array<int, 5> percentiles) {
+  ScoreState s;
+  InitScoringConstants(s);
+  LoadClientForScoring(SampleClient("Ann Example", QString(105, '1')), 7, s);
+  for (int scale = 1; scale <= 5; ++scale) {
+    s.Percentile[scale] = percentiles[scale - 1];
+    s.RawScore[scale] = 10;
+  }
+  return s;
+}
+
+QStringList ReportLinesOf(const QByteArray& report) {
+  QString text = Cp1252::Decode(report);
+  if (!text.endsWith("\r\n")) qWarning("report does not end with CR LF");
+  text.chop(2);
+  return text.split("\r\n");
 }

@@ -10,7 +10,9 @@
 // Critical items: scale 2's stretch holds items 21-35 (keys of scales 3 and 4), the other
 // stretches items 60-97 (in no key). Corrections: band b adds b to every scale.
 #include <QString>
+#include <QStringList>
 
+#include "scoring/Scoring.h"
 #include "scoring/ScoringTables.h"
 
 ScoringTables FixtureTables();
@@ -19,3 +21,15 @@ ReportTexts FixtureTexts();
 void SetWeight(ScoringTables& tables, int item, int code, int weight);
 // 105 answer codes: `fill` everywhere, then the given items set to `code`.
 QString Answers(QChar fill, std::initializer_list<std::pair<int, QChar>> items = {});
+
+// Texts and tables as above, with narrative files and the invalid-test text written into
+// `folder`: each section of scale s reads "Scale s SECTION line 1" and "... line 2".
+ScoringData FixtureData(const QString& folder);
+// Writes `lines` with CR LF line ends in Windows-1252.
+void WriteTextFile(const QString& path, const QStringList& lines);
+
+// A scored state without scoring: Ann Example's record (slot 7), all items answered 1 (True
+// or the first choice), no item score, the given percentiles and no omissions.
+ScoreState FixtureState(std::array<int, 5> percentiles);
+// The report's lines (CR LF removed); the form feeds stay as lines of their own.
+QStringList ReportLinesOf(const QByteArray& report);
