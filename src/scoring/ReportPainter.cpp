@@ -1,6 +1,7 @@
 #include "scoring/ReportPainter.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -23,21 +24,26 @@ Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(font, &device);
-  const double lineHeight = metrics.lineSpacing();
   const double pageHeight = device.height();  // the printable area, in device pixels
+  // The font's own line spacing, tightened (down to one em, where the glyphs still stand
+  // clear of each other) for a report page with more lines than the sheet holds at full
+  // spacing; a page longer still goes on on the next sheet.
+  const double naturalPitch = metrics.lineSpacing();
+  const double minimumPitch = std::min(naturalPitch, font.pointSizeF() * device.logicalDpiY() / 72.0);
   bool firstDevicePage = true;
   for (const QStringList& page : pages) {
     if (!firstDevicePage && !device.newPage()) return MakeError("The printer could not start a new page.");
     firstDevicePage = false;
+    double pitch = naturalPitch;
+    if (page.size() * pitch > pageHeight) pitch = std::max(minimumPitch, pageHeight / page.size());
     double y = 0;
     for (const QString& line : page) {
-      if (y + lineHeight > pageHeight && y > 0) {
-        // A report page longer than the paper goes on on the next sheet.
+      if (y + pitch > pageHeight + 0.5 && y > 0) {
         if (!device.newPage()) return MakeError("The printer could not start a new page.");
         y = 0;
       }
       painter.drawText(QPointF(0, y + metrics.ascent()), line);
-      y += lineHeight;
+      y += pitch;
     }
   }
   if (!painter.end()) return MakeError("The print job could not be finished.");
