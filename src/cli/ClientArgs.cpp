@@ -29,12 +29,12 @@ bool CheckProgramFolder(const QString& folder) {
   return true;
 }
 
-bool ParseSlot(const QString& text, int count, int* slot) {
+int ParseSlot(const QString& text, int count, int* slot) {
   bool ok = false;
   *slot = text.toInt(&ok);
-  if (!ok || *slot < 1) return Error("--client must be a client number from 1, not '" + text + "'", kUsage), false;
+  if (!ok || *slot < 1) return Error("--client must be a client number from 1, not '" + text + "'", kUsage);
   if (*slot > count)
-    return Error(QStringLiteral("there is no client %1: the data folder holds %2").arg(*slot).arg(count)), false;
-  return true;
+    return Error(QStringLiteral("there is no client %1: the data folder holds %2").arg(*slot).arg(count));
+  return kOk;
 }
 }  // namespace Cli

@@ -11,6 +11,7 @@ namespace Cli {
 bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients);
 // A program folder that exists; false with a message otherwise.
 bool CheckProgramFolder(const QString& folder);
-// "--client N" as a slot of `count` clients; false with a message otherwise.
-bool ParseSlot(const QString& text, int count, int* slot);
+// "--client N" as a slot of `count` clients: kOk, or the exit code after a message (kUsage
+// for a value that is no client number, kFailed for a client the folder does not hold).
+int ParseSlot(const QString& text, int count, int* slot);
 }  // namespace Cli

@@ -23,7 +23,7 @@ int Run(const QStringList& argList) {
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
   int slot = 0;
-  if (!Cli::ParseSlot(args.Value("client"), static_cast<int>(clients.size()), &slot)) return Cli::kFailed;
+  if (int code = Cli::ParseSlot(args.Value("client"), static_cast<int>(clients.size()), &slot)) return code;
   const ClientRecord& client = clients[slot - 1];
 
   if (!args.Has("out")) {

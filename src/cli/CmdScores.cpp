@@ -31,7 +31,7 @@ int Run(const QStringList& argList) {
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
   int first = 1, last = static_cast<int>(clients.size());
   if (args.Has("client")) {
-    if (!Cli::ParseSlot(args.Value("client"), last, &first)) return Cli::kFailed;
+    if (int code = Cli::ParseSlot(args.Value("client"), last, &first)) return code;
     last = first;
   }
   auto data = LoadScoringTables(programDir);  // for the scale and range names

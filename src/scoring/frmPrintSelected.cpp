@@ -61,7 +61,8 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
   SetPanelColors(fraClient_, kPanelBlue, Qt::white);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new CenteringArea(fraAll_, 1000, this), 1);
+  area_ = new CenteringArea(fraAll_, 1000, this);
+  layout->addWidget(area_, 1);
   layout->addWidget(msgPanel_);
 
   setTabOrder(lbNameDisplay_, menu_->Button(kPrintSelected));
@@ -73,7 +74,7 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
 }
 
 void frmPrintSelected::Activate() {
-  if (auto* area = findChild<CenteringArea*>()) area->Recenter();
+  area_->Recenter();
   menu_->ClearMenuHighlight();
   // The client table cannot change while this window is open: filling the list once keeps
   // the user's selections over later activations (after a message box, another window).

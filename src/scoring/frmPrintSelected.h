@@ -30,6 +30,7 @@ class frmPrintSelected : public VoxaDialog {
   void PrintSelected();
 
   QWidget* fraAll_ = nullptr;
+  CenteringArea* area_ = nullptr;
   QPlainTextEdit* txtInstructions_ = nullptr;
   QGroupBox* fraClient_ = nullptr;
   QListWidget* lbNameDisplay_ = nullptr;

@@ -51,7 +51,8 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   frameLayout->addLayout(buttons);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new CenteringArea(fraAll_, 1000, this), 1);
+  area_ = new CenteringArea(fraAll_, 1000, this);
+  layout->addWidget(area_, 1);
   connect(cmdPrintReport_, &QPushButton::clicked, this, &frmViewReport::PrintClicked);
   connect(cmdSavePdf_, &QPushButton::clicked, this, &frmViewReport::SavePdfClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -61,7 +62,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
 void frmViewReport::Activate() {
   if (busy_ || !isVisible()) return;
   busy_ = true;
-  if (auto* area = findChild<CenteringArea*>()) area->Recenter();
+  area_->Recenter();
   MouseWait();
   const Status scored = ScoreAndPrintClient(state());
   MouseDefault();

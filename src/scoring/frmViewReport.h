@@ -25,6 +25,7 @@ class frmViewReport : public VoxaDialog {
   void LoadReportText();
 
   QWidget* fraAll_ = nullptr;
+  CenteringArea* area_ = nullptr;
   QPlainTextEdit* Text1_ = nullptr;
   QPushButton* cmdPrintReport_ = nullptr;
   QPushButton* cmdSavePdf_ = nullptr;

@@ -9,8 +9,10 @@
 
 void SetWeight(ScoringTables& t, int item, int code, int weight) {
   int block = 1, position = item;
-  if (item > 97) block = 3, position = item - 97;
-  else if (item > 50) block = 2, position = item - 50;
+  if (item > 97)
+    block = 3, position = item - 97;
+  else if (item > 50)
+    block = 2, position = item - 50;
   QString& s = t.ItemWeights[block][code];
   if (s.size() < position) s += QString(position - s.size(), '0');
   s[position - 1] = QChar('0' + weight);

@@ -80,7 +80,8 @@ void tst_PrintReport::initTestCase() {
   if (queue_.isEmpty()) QFAIL("no default printer: run scripts/test-setup.d/50-cups-pdf-printer first");
   output_ = QueueOutput(queue_);
   if (!output_.endsWith(".pdf"))
-    QFAIL(qPrintable("the default printer " + queue_ + " does not print to a PDF file: run "
+    QFAIL(qPrintable("the default printer " + queue_ +
+                     " does not print to a PDF file: run "
                      "scripts/test-setup.d/50-cups-pdf-printer first"));
 }
 

@@ -62,14 +62,16 @@ void tst_ReportFlow::fullReportPages() {
   QVERIFY(l.contains(S(7) + "STAFF MEMBER SIGNATURE             DATE                  (TEST # 7 )"));
   QCOMPARE(Count(l, S(7) + QString(71, '_')), 3);
   // Narratives, then a new page with the significant items, choice lines and answers.
-  const qsizetype narratives = l.indexOf(S(7) + " * * SUMMARY PARAGRAPHS EXPLAINING CLIENT'S ATTAINED SCALE SCORES * *");
+  const qsizetype narratives =
+      l.indexOf(S(7) + " * * SUMMARY PARAGRAPHS EXPLAINING CLIENT'S ATTAINED SCALE SCORES * *");
   QCOMPARE(narratives, 59);
   QCOMPARE(l.at(narratives + 1), S(7) + "     ------------------------------------------------------------");
   QCOMPARE(l.at(narratives + 4), S(7) + "TRUTH SCALE RISK RANGE: LOW" + S(26) + "RISK PERCENTILE:30");
   QCOMPARE(l.at(narratives + 5), S(8) + "Scale 1 LOW line 1");
   QCOMPARE(l.at(narratives + 6), S(8) + "Scale 1 LOW line 2");  // trailing blanks removed
   QCOMPARE(l.lastIndexOf("\f"), l.indexOf(S(7) + "NAME: Ann Example" + S(14) + "  -3-" + S(24) + "VOXA REPORT") - 1);
-  QVERIFY(l.lastIndexOf("\f") < l.indexOf(S(7) + "SIGNIFICANT ITEMS:  The following self-report responses represent areas"));
+  QVERIFY(l.lastIndexOf("\f") <
+          l.indexOf(S(7) + "SIGNIFICANT ITEMS:  The following self-report responses represent areas"));
   QCOMPARE(w.bytes.count('\f'), 2);
   QVERIFY(!l.contains(S(30) + "  One Page Summary"));
 }
@@ -126,13 +128,20 @@ void tst_ReportFlow::narrativeSections_data() {
   QTest::addColumn<int>("percentile");
   QTest::addColumn<QString>("range");
   QTest::addColumn<QString>("section");
-  QTest::newRow("39") << 39 << "LOW" << "LOW";
-  QTest::newRow("40") << 40 << "MEDIUM" << "MEDIUM-LOW";
-  QTest::newRow("55") << 55 << "MEDIUM" << "MEDIUM-LOW";
-  QTest::newRow("56") << 56 << "MEDIUM" << "MEDIUM-HIGH";
-  QTest::newRow("89") << 89 << "PROBLEM" << "PROBLEM";
-  QTest::newRow("94") << 94 << "MAXIMUM" << "MAXIMUM-LOW";
-  QTest::newRow("95") << 95 << "MAXIMUM" << "MAXIMUM-HIGH";
+  QTest::newRow("39") << 39 << "LOW"
+                      << "LOW";
+  QTest::newRow("40") << 40 << "MEDIUM"
+                      << "MEDIUM-LOW";
+  QTest::newRow("55") << 55 << "MEDIUM"
+                      << "MEDIUM-LOW";
+  QTest::newRow("56") << 56 << "MEDIUM"
+                      << "MEDIUM-HIGH";
+  QTest::newRow("89") << 89 << "PROBLEM"
+                      << "PROBLEM";
+  QTest::newRow("94") << 94 << "MAXIMUM"
+                      << "MAXIMUM-LOW";
+  QTest::newRow("95") << 95 << "MAXIMUM"
+                      << "MAXIMUM-HIGH";
 }
 
 void tst_ReportFlow::narrativeSections() {
@@ -144,7 +153,8 @@ void tst_ReportFlow::narrativeSections() {
   heading += S(60 - heading.size()) + "RISK PERCENTILE:" + QString::number(percentile);
   const qsizetype at = l.indexOf(heading);
   QVERIFY(at > 0);
-  QCOMPARE(l.mid(at + 1, 4), (QStringList{S(8) + "Scale 2 " + section + " line 1", S(8) + "Scale 2 " + section + " line 2", "", ""}));
+  QCOMPARE(l.mid(at + 1, 4),
+           (QStringList{S(8) + "Scale 2 " + section + " line 1", S(8) + "Scale 2 " + section + " line 2", "", ""}));
 }
 
 void tst_ReportFlow::excessiveTrueNote() {
@@ -166,7 +176,8 @@ void tst_ReportFlow::missingSectionWritesNothing() {
   });
   const qsizetype at = w.lines.indexOf(S(7) + "ADJUSTMENT SCALE RISK RANGE: LOW" + S(21) + "RISK PERCENTILE:20");
   QVERIFY(at > 0);
-  QCOMPARE(w.lines.mid(at + 1, 3), (QStringList{"", "", S(7) + "DRUGS SCALE RISK RANGE: LOW" + S(26) + "RISK PERCENTILE:20"}));
+  QCOMPARE(w.lines.mid(at + 1, 3),
+           (QStringList{"", "", S(7) + "DRUGS SCALE RISK RANGE: LOW" + S(26) + "RISK PERCENTILE:20"}));
 }
 
 void tst_ReportFlow::missingNarrativeFileIsAnError() {

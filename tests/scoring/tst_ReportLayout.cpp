@@ -45,7 +45,10 @@ void tst_ReportLayout::lineElements_data() {
   QTest::newRow("past the column: new line") << "past" << QByteArray("abcdef\r\n    x\r\n");
   QTest::newRow("numbers") << "numbers" << QByteArray(" 5  45 -3 \r\n");
   QTest::newRow("form feed line") << "ff" << QByteArray("a\r\n\f\r\n");
-  QTest::newRow("Windows-1252") << "cp1252" << QByteArray("N\xfa\xf1" "ez\r\n");
+  QTest::newRow("Windows-1252") << "cp1252"
+                                << QByteArray(
+                                       "N\xfa\xf1"
+                                       "ez\r\n");
 }
 
 void tst_ReportLayout::lineElements() {
@@ -65,7 +68,8 @@ void tst_ReportLayout::profileNumbersAndBars_data() {
   QTest::addColumn<int>("percentile");
   QTest::addColumn<QString>("tail");  // the line from column 28 on
   QTest::newRow("0") << 0 << S(1) + " 0 " + S(6) + "*" + "...............-...........-.......-...-";
-  QTest::newRow("5: last digit in column 30") << 5 << S(1) + " 5 " + S(6) + "***" + ".............-...........-.......-...-";
+  QTest::newRow("5: last digit in column 30")
+      << 5 << S(1) + " 5 " + S(6) + "***" + ".............-...........-.......-...-";
   QTest::newRow("45: from column 28") << 45 << " 45 " + S(6) + QString(19, '*') + ".........-.......-...-";
   QTest::newRow("99: 40 asterisks and -") << 99 << " 99 " + S(6) + QString(40, '*') + "-";
 }
@@ -84,15 +88,18 @@ void tst_ReportLayout::omittedScale() {
   s.OmitCount[3] = 5;
   s.OmitCount[4] = 4;  // four omitted items still score
   const QStringList lines = Report(s, kStandardReport);
-  QCOMPARE(ProfileLine(lines, "ADJUSTMENT"), S(7) + "ADJUSTMENT" + S(10) + " **" + S(7) + "Scale not Scored, insufficient answers");
+  QCOMPARE(ProfileLine(lines, "ADJUSTMENT"),
+           S(7) + "ADJUSTMENT" + S(10) + " **" + S(7) + "Scale not Scored, insufficient answers");
   QCOMPARE(ProfileLine(lines, "DRUGS"), S(7) + "DRUGS" + S(15) + " 60 " + S(6) + QString(25, '*') + "...-.......-...-");
-  QVERIFY(lines.contains(S(7) + "** Too many omitted items" + S(5) + "0" + S(15) + "40" + S(10) + "70" + S(6) + "90 100"));
+  QVERIFY(
+      lines.contains(S(7) + "** Too many omitted items" + S(5) + "0" + S(15) + "40" + S(10) + "70" + S(6) + "90 100"));
   QVERIFY(lines.contains(S(7) + "   to score this scale" + S(8) + "----------- PERCENTILE SCORES -----------"));
   // Instead of its narrative: the name and the note.
   const qsizetype at = lines.indexOf(S(7) + "ADJUSTMENT");
   QVERIFY(at > 0);
-  QCOMPARE(lines.mid(at + 1, 4), (QStringList{"", S(7) + "This scale is  inaccurate  and  not  scorable  because  the  respondent",
-                                              S(7) + "omitted or skipped an excessive number of items.", ""}));
+  QCOMPARE(lines.mid(at + 1, 4),
+           (QStringList{"", S(7) + "This scale is  inaccurate  and  not  scorable  because  the  respondent",
+                        S(7) + "omitted or skipped an excessive number of items.", ""}));
   QCOMPARE(lines.at(at + 5), S(7) + "DRUGS SCALE RISK RANGE: MEDIUM" + S(23) + "RISK PERCENTILE:60");
 }
 
@@ -107,7 +114,8 @@ void tst_ReportLayout::inaccurateAsterisks() {
   ScoreState omitted = FixtureState({92, 5, 45, 99, 0});
   omitted.OmitCount[2] = 9;
   const QStringList both = Report(omitted, kOnePageReport);
-  QVERIFY(both.contains(S(7) + "** Too many omitted items" + S(5) + "0" + S(15) + "40" + S(10) + "70" + S(6) + "90 100"));
+  QVERIFY(
+      both.contains(S(7) + "** Too many omitted items" + S(5) + "0" + S(15) + "40" + S(10) + "70" + S(6) + "90 100"));
   QVERIFY(!both.join('\n').contains("are inaccurate"));
 }
 

@@ -54,11 +54,13 @@ void tst_ScoringData::readerFields() {
   SeqReader bad("t.txt", "1,2\r\n3,x4,5");
   bad.Int("a", 0, 9), bad.Int("b", 0, 9), bad.Int("c", 0, 9), bad.Int("d", 0, 9);
   QVERIFY(!bad.ok());
-  QVERIFY2(bad.error().message.startsWith("'t.txt', line 2, field 2: found \"x4\" where a whole number was expected (d)"),
-           qPrintable(bad.error().message));
+  QVERIFY2(
+      bad.error().message.startsWith("'t.txt', line 2, field 2: found \"x4\" where a whole number was expected (d)"),
+      qPrintable(bad.error().message));
   SeqReader range("t.txt", "41");
   range.Int("the number of key items", 0, 40);
-  QVERIFY2(range.error().message.startsWith("'t.txt', line 1, field 1: 41 is outside 0 to 40"), qPrintable(range.error().message));
+  QVERIFY2(range.error().message.startsWith("'t.txt', line 1, field 1: 41 is outside 0 to 40"),
+           qPrintable(range.error().message));
 }
 
 void tst_ScoringData::sampleDataKeepsItsShapes() {
@@ -109,12 +111,16 @@ void tst_ScoringData::sampleNarrativesHaveEverySection() {
 void tst_ScoringData::badDataFile_data() {
   QTest::addColumn<QString>("damage");
   QTest::addColumn<QString>("message");  // a regular expression
-  QTest::newRow("voxab.txt missing") << "missing" << "The data file '.*/voxab\\.txt' is missing\\.";
-  QTest::newRow("voxab.txt cut short") << "short" << "'voxab\\.txt', line \\d+, field \\d+: the file ends before .*";
-  QTest::newRow("letter in a number") << "letter"
-                                      << "'voxab\\.txt', line 12, field 3: found \"5x\" where a whole number was expected "
-                                         "\\(the percentile of raw score 2, sex group 1, race group 1, scale 1\\)\\.";
-  QTest::newRow("voxarpt.txt missing") << "report texts missing" << "The data file '.*/voxarpt\\.txt' is missing\\.";
+  QTest::newRow("voxab.txt missing") << "missing"
+                                     << "The data file '.*/voxab\\.txt' is missing\\.";
+  QTest::newRow("voxab.txt cut short") << "short"
+                                       << "'voxab\\.txt', line \\d+, field \\d+: the file ends before .*";
+  QTest::newRow("letter in a number")
+      << "letter"
+      << "'voxab\\.txt', line 12, field 3: found \"5x\" where a whole number was expected "
+         "\\(the percentile of raw score 2, sex group 1, race group 1, scale 1\\)\\.";
+  QTest::newRow("voxarpt.txt missing") << "report texts missing"
+                                       << "The data file '.*/voxarpt\\.txt' is missing\\.";
 }
 
 void tst_ScoringData::badDataFile() {

@@ -122,7 +122,7 @@ void tst_ScoringRules::truthfulnessBands() {
   if (invalid) {
     for (int scale = 2; scale <= 5; ++scale) QCOMPARE(s.Percentile[scale], 99);
   } else {
-    QCOMPARE(s.Percentile[2], 3 + band);  // looked up with the corrected raw score
+    QCOMPARE(s.Percentile[2], 3 + band);           // looked up with the corrected raw score
     QCOMPARE(s.Percentile[3], std::min(band, 7));  // no endorsed item: at most 7
   }
 }
@@ -185,7 +185,7 @@ void tst_ScoringRules::criticalFloors() {
     answers[item - 1] = '1';
   }
   for (int i = 1; i <= 4; ++i) answers[i - 1] = '1';  // truthfulness raw 4 ...
-  t.PercentileTable[1][4][1][1] = 30;                   // ... band 3 gives scale 2 a raw of 3
+  t.PercentileTable[1][4][1][1] = 30;                 // ... band 3 gives scale 2 a raw of 3
   t.PercentileTable[2][3][1][1] = 30;
   const ScoreState s = Score(t, answers);
   QCOMPARE(s.EndorsedCount[2], 0);
@@ -196,16 +196,26 @@ void tst_ScoringRules::normGroups_data() {
   QTest::addColumn<QString>("sex");
   QTest::addColumn<QString>("race");
   QTest::addColumn<int>("percentile");  // raw 3 + 10 * (race group - 1) + 30 * (sex group - 1)
-  QTest::newRow("1/1") << "1" << "1" << 3;
-  QTest::newRow("sex 0 is group 1") << "0" << "1" << 3;
-  QTest::newRow("blank sex is group 1") << " " << "1" << 3;
-  QTest::newRow("race 0 is group 1") << "1" << "0" << 3;
-  QTest::newRow("race 4 is group 1") << "1" << "4" << 3;
-  QTest::newRow("race 5 is group 1") << "1" << "5" << 3;
-  QTest::newRow("race 6 is group 1") << "0" << "6" << 3;
-  QTest::newRow("race 2") << "1" << "2" << 13;
-  QTest::newRow("race 3") << "1" << "3" << 23;
-  QTest::newRow("sex 2, race 3") << "2" << "3" << 53;
+  QTest::newRow("1/1") << "1"
+                       << "1" << 3;
+  QTest::newRow("sex 0 is group 1") << "0"
+                                    << "1" << 3;
+  QTest::newRow("blank sex is group 1") << " "
+                                        << "1" << 3;
+  QTest::newRow("race 0 is group 1") << "1"
+                                     << "0" << 3;
+  QTest::newRow("race 4 is group 1") << "1"
+                                     << "4" << 3;
+  QTest::newRow("race 5 is group 1") << "1"
+                                     << "5" << 3;
+  QTest::newRow("race 6 is group 1") << "0"
+                                     << "6" << 3;
+  QTest::newRow("race 2") << "1"
+                          << "2" << 13;
+  QTest::newRow("race 3") << "1"
+                          << "3" << 23;
+  QTest::newRow("sex 2, race 3") << "2"
+                                 << "3" << 53;
 }
 
 void tst_ScoringRules::normGroups() {
@@ -279,7 +289,8 @@ void tst_ScoringRules::itemScoresDoNotLeakIntoNextRun() {
 void tst_ScoringRules::riskRange_data() {
   QTest::addColumn<int>("percentile");
   QTest::addColumn<int>("range");
-  for (auto [p, r] : std::initializer_list<std::pair<int, int>>{{0, 1}, {39, 1}, {40, 2}, {69, 2}, {70, 3}, {89, 3}, {90, 4}, {99, 4}})
+  for (auto [p, r] : std::initializer_list<std::pair<int, int>>{
+           {0, 1}, {39, 1}, {40, 2}, {69, 2}, {70, 3}, {89, 3}, {90, 4}, {99, 4}})
     QTest::addRow("%d", p) << p << r;
 }
 
