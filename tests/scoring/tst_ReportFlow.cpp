@@ -35,6 +35,7 @@ class tst_ReportFlow : public QObject {
   Q_OBJECT
  private slots:
   void fullReportPages();
+  void narrativesBreakPagesByLineCount();
   void invalidTest_data();
   void invalidTest();
   void onePageOnlyHasNoFormFeed();
@@ -74,6 +75,31 @@ void tst_ReportFlow::fullReportPages() {
           l.indexOf(S(7) + "SIGNIFICANT ITEMS:  The following self-report responses represent areas"));
   QCOMPARE(w.bytes.count('\f'), 2);
   QVERIFY(!l.contains(S(30) + "  One Page Summary"));
+}
+
+void tst_ReportFlow::narrativesBreakPagesByLineCount() {
+  // Twenty narrative lines per scale: the page counter reaches 58 on the fourth line of
+  // scale 3 and on the fourteenth of scale 5; after scale 5 it stands at 10, which is not
+  // above 10, so the significant items follow on the same page.
+  const Written w = Write(FixtureState({20, 20, 20, 20, 20}), kStandardReport, [](ScoringData& d, const QString&) {
+    for (int scale = 1; scale <= 5; ++scale) {
+      QStringList lines{"LOW"};
+      for (int i = 1; i <= 20; ++i) lines << QStringLiteral("scale %1 line %2").arg(scale).arg(i);
+      WriteTextFile(d.NarrativePaths[scale], lines << "END");
+    }
+  });
+  const QStringList& l = w.lines;
+  const auto page = [](int n) {
+    return S(7) + "NAME: Ann Example" + S(14) + QStringLiteral("  -%1-").arg(n) + S(24) + "VOXA REPORT";
+  };
+  qsizetype at = l.indexOf(S(8) + "scale 3 line 4");
+  QCOMPARE(l.mid(at + 1, 4), (QStringList{"\f", page(3), "", S(8) + "scale 3 line 5"}));
+  at = l.indexOf(S(8) + "scale 5 line 14");
+  QCOMPARE(l.mid(at + 1, 4), (QStringList{"\f", page(4), "", S(8) + "scale 5 line 15"}));
+  at = l.indexOf(S(8) + "scale 5 line 20");
+  QCOMPARE(l.mid(at + 1, 3),
+           (QStringList{"", "", S(7) + "SIGNIFICANT ITEMS:  The following self-report responses represent areas"}));
+  QCOMPARE(w.bytes.count('\f'), 3);
 }
 
 void tst_ReportFlow::invalidTest_data() {
