@@ -4,8 +4,6 @@
 #include "scoring/ReportComposer.h"
 
 namespace {
-const QString kUnderscores71(71, '_');
-
 struct SignificantGroup {
   int first, last;
   const char* name;
@@ -14,19 +12,21 @@ constexpr SignificantGroup kGroups[4] = {
     {1, 13, "ALCOHOL"}, {14, 25, "DRUGS"}, {26, 36, "ADJUSTMENT"}, {37, 48, "DISTRESS"}};
 }  // namespace
 
-void ReportComposer::WriteSignatureBlock() {
-  const int n = ValidTest() ? 3 : 2;
-  BlankLine();
+void ReportComposer::CommentAndSignatureLines(int commentLines) {
   LineAt7("OBSERVATIONS AND COMMENTS:_____________________________________________");
-  LineCount += 2;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < commentLines; ++i) {
     BlankLine();
-    LineAt7(kUnderscores71);
-    LineCount += 2;
+    LineAt7(QString(71, '_'));
   }
   BlankLine();
   LineAt7("______________________        ______________ ");
-  LineCount += 2;
+}
+
+void ReportComposer::WriteSignatureBlock() {
+  const int n = ValidTest() ? 3 : 2;
+  BlankLine();
+  CommentAndSignatureLines(n);
+  LineCount += 2 + 2 * n + 2;
   out_.Blanks(7)
       .Text("STAFF MEMBER SIGNATURE             DATE                  (TEST #")
       .Number(s_.TestNumber)

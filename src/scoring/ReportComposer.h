@@ -26,6 +26,8 @@ class ReportComposer {
   void WriteResponsesTable();
   void WriteSignificantItems();
   void WriteChoiceItems();
+  // "OBSERVATIONS AND COMMENTS:", n ruled comment lines, the signature and date rules.
+  void CommentAndSignatureLines(int commentLines);
   // Text from files (ReportNarrative.cpp).
   Status WriteScaleNarrative(int scale);
   void WriteScaleNote(int kind);

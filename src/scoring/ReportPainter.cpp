@@ -1,12 +1,12 @@
 #include "scoring/ReportPainter.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 
 QFont ReportFont() {
   QFont font("Courier New");

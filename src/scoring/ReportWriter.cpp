@@ -13,7 +13,6 @@ const char* const kConfidentialSummary[3] = {
     "theses. No decision should  be  based  solely  upon  VOXA results. VOXA",
     "results are to be used in conjunction with experienced staff judgment.",
 };
-const QString kUnderscores71(71, '_');
 }  // namespace
 
 Result<QByteArray> WriteReport(const ScoringData& data, const ScoreState& score, int reportOption) {
@@ -107,16 +106,8 @@ void ReportComposer::WriteOnePageSummary() {
   LineCount += 4;
   WriteProfile(1, 5);
   WriteChoiceItems();
-  LineAt7("OBSERVATIONS AND COMMENTS:_____________________________________________");
-  LineCount += 1;
-  for (int i = 0; i < 2; ++i) {
-    BlankLine();
-    LineAt7(kUnderscores71);
-    LineCount += 2;
-  }
-  BlankLine();
-  LineAt7("______________________        ______________ ");
-  LineCount += 2;
+  CommentAndSignatureLines(2);
+  LineCount += 1 + 2 * 2 + 2;
   LineAt7("STAFF MEMBER SIGNATURE             DATE   ");
   BlankLine();
   LineCount += 2;
