@@ -3,8 +3,8 @@
 
 #include "shell/AppState.h"
 #include "shell/Dialogs.h"
-#include "shell/SingleInstance.h"
 #include "shell/SelectDataFolder.h"
+#include "shell/SingleInstance.h"
 #include "shell/StartUp.h"
 #include "shell/frmMainMenu.h"
 

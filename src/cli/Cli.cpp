@@ -9,7 +9,8 @@ std::vector<Command>& Commands() {
   return commands;
 }
 
-bool Parse(const QStringList& args, const QStringList& allowed, const QStringList& required, Args* out, QString* error) {
+bool Parse(const QStringList& args, const QStringList& allowed, const QStringList& required, Args* out,
+           QString* error) {
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     if (a.startsWith("--")) {

@@ -67,8 +67,9 @@ const QStringList& RaceTexts() {
   return t;
 }
 const QStringList& EducationTexts() {
-  static const QStringList t{"N/A",        "6th Grade or Less", "7th Grade", "8th Grade",           "9th Grade",
-                             "10th Grade", "11th Grade",        "High School Graduate", "Partial College"};
+  static const QStringList t{
+      "N/A",        "6th Grade or Less",    "7th Grade",      "8th Grade", "9th Grade", "10th Grade",
+      "11th Grade", "High School Graduate", "Partial College"};
   return t;
 }
 }  // namespace ClientCodes

@@ -18,7 +18,7 @@ class ClientRecord {
   static constexpr int kItemCount = 105;
   static ClientFieldSpec Spec(ClientField field);
 
-  ClientRecord();  // all blanks
+  ClientRecord();                                          // all blanks
   static ClientRecord FromBytes(const QByteArray& bytes);  // shorter input is blank-padded
   const QByteArray& bytes() const { return bytes_; }
 

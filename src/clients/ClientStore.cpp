@@ -6,15 +6,17 @@
 QStringList ClientLoadNotes::Messages() const {
   QStringList out;
   if (tooMany)
-    out << QStringLiteral("The client file %1 holds %2 clients, more than the %3 this program shows. "
-                          "Only the first %3 are listed; the others are kept unchanged in the file.")
+    out << QStringLiteral(
+               "The client file %1 holds %2 clients, more than the %3 this program shows. "
+               "Only the first %3 are listed; the others are kept unchanged in the file.")
                .arg(filePath)
                .arg(recordsInFile)
                .arg(ClientStore::kCapacity);
   if (damaged)
-    out << QStringLiteral("The client file %1 is damaged: its length (%2 bytes) is not a whole number of "
-                          "client records. The %3 whole records were loaded. Before anything is written, "
-                          "a copy of the damaged file is kept as %4.")
+    out << QStringLiteral(
+               "The client file %1 is damaged: its length (%2 bytes) is not a whole number of "
+               "client records. The %3 whole records were loaded. Before anything is written, "
+               "a copy of the damaged file is kept as %4.")
                .arg(filePath)
                .arg(fileLength)
                .arg(recordsInFile)

@@ -26,6 +26,8 @@ Status WriteTest(const QString& folder) {
 }  // namespace
 
 Result<ClientLoadNotes> OpenDataFolder(ClientStore& store, const QString& path) {
+  // An empty choice would mean the working directory here: never put a client file there.
+  if (path.trimmed().isEmpty()) return MakeError("No data folder was chosen", ErrorKind::NotFound);
   store.SetDataFolder(path);
   auto notes = store.LoadClientFile();
   if (!notes) return notes;

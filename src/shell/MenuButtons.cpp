@@ -57,16 +57,20 @@ void MenuButtons::HighlightMenuChoice(int index) {
 
 bool MoveFocusByArrow(QWidget* from, int key) {
   QWidget* target = nullptr;
-  if (key == Qt::Key_Down || key == Qt::Key_Right) target = from->nextInFocusChain();
-  else if (key == Qt::Key_Up || key == Qt::Key_Left) target = from->previousInFocusChain();
-  else return false;
+  if (key == Qt::Key_Down || key == Qt::Key_Right)
+    target = from->nextInFocusChain();
+  else if (key == Qt::Key_Up || key == Qt::Key_Left)
+    target = from->previousInFocusChain();
+  else
+    return false;
   // Walk the chain to the next control that takes focus from the keyboard.
   QWidget* start = from;
   while (target && target != start) {
     if (target->isVisibleTo(from->window()) && target->isEnabled() && (target->focusPolicy() & Qt::TabFocus) &&
         target->window() == from->window())
       break;
-    target = (key == Qt::Key_Down || key == Qt::Key_Right) ? target->nextInFocusChain() : target->previousInFocusChain();
+    target =
+        (key == Qt::Key_Down || key == Qt::Key_Right) ? target->nextInFocusChain() : target->previousInFocusChain();
   }
   if (!target || target == start) return false;
   target->setFocus((key == Qt::Key_Down || key == Qt::Key_Right) ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+// Xlib last: it defines macros (Status, Bool) that clash with Qt and our own names.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 

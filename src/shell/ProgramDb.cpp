@@ -98,7 +98,8 @@ QVariant Recordset::Value(const QString& field) const {
 }
 
 Status Recordset::Update(const std::vector<std::pair<QString, QVariant>>& values) {
-  if (BeforeFirst() || AfterLast()) return MakeError(QStringLiteral("No current row in table \"%1\" to update").arg(table_));
+  if (BeforeFirst() || AfterLast())
+    return MakeError(QStringLiteral("No current row in table \"%1\" to update").arg(table_));
   QStringList sets;
   std::vector<int> indexes;
   for (const auto& [name, value] : values) {
@@ -112,7 +113,8 @@ Status Recordset::Update(const std::vector<std::pair<QString, QVariant>>& values
   for (const auto& [name, value] : values) q.addBindValue(value);
   q.addBindValue(rowids_[pos_]);
   if (!q.exec())
-    return MakeError(QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), q.lastError().text()));
+    return MakeError(
+        QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), q.lastError().text()));
   for (size_t k = 0; k < values.size(); ++k) rows_[pos_][indexes[k]] = values[k].second;
   return {};
 }

@@ -43,8 +43,12 @@ class Recordset {
   bool AfterLast() const { return pos_ >= static_cast<int>(rows_.size()) || rows_.empty(); }
   void MoveFirst() { pos_ = 0; }
   void MoveLast() { pos_ = static_cast<int>(rows_.size()) - 1; }
-  void MoveNext() { if (pos_ < static_cast<int>(rows_.size())) ++pos_; }
-  void MovePrevious() { if (pos_ >= 0) --pos_; }
+  void MoveNext() {
+    if (pos_ < static_cast<int>(rows_.size())) ++pos_;
+  }
+  void MovePrevious() {
+    if (pos_ >= 0) --pos_;
+  }
   int RecordCount() const { return static_cast<int>(rows_.size()); }
   int Position() const { return pos_; }  // 0-based, -1 before first, RecordCount() after last
 

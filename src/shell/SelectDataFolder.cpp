@@ -31,7 +31,8 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
       MouseDefault();
       if (opened) {
         if (Status s = state.settings.SaveINIFilePath(candidate); !s) ui.dialogs.Critical(mainMenu, s.error().message);
-        for (const QString& note : opened->Messages()) ui.dialogs.Message(mainMenu, note, MsgButtons::Ok, MsgIcon::Exclamation);
+        for (const QString& note : opened->Messages())
+          ui.dialogs.Message(mainMenu, note, MsgButtons::Ok, MsgIcon::Exclamation);
         if (mainMenu) {
           mainMenu->nameList()->clear();
           mainMenu->RefreshNameDisplay();

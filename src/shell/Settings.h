@@ -10,9 +10,9 @@ class Settings {
   explicit Settings(const QString& programFolder);
   const QString& path() const { return ini_.path(); }
 
-  QString GetINIFilePath() const;  // [Path] FilePath, "a:" when absent
-  QString GetINISndPath() const;   // [Path] SndPath, "c:" when absent
-  bool ReadNumLockSetting() const; // [Settings] NumLock: true when it begins "Tru"
+  QString GetINIFilePath() const;   // [Path] FilePath, "a:" when absent
+  QString GetINISndPath() const;    // [Path] SndPath, "c:" when absent
+  bool ReadNumLockSetting() const;  // [Settings] NumLock: true when it begins "Tru"
   Status SaveNumLockSetting(bool value) const;
   Status SaveINIFilePath(const QString& path) const;
   // [Options] SystemDB: rewritten at every start with the program folder's workgroup file.

@@ -28,9 +28,7 @@ CenteringArea::CenteringArea(QWidget* frame, int extraTwips, QWidget* parent)
   frame_->setParent(this);
 }
 
-QSize CenteringArea::sizeHint() const {
-  return frame_->sizeHint() + QSize(40, 40 + TwipsToPixels(extraTwips_, this));
-}
+QSize CenteringArea::sizeHint() const { return frame_->sizeHint() + QSize(40, 40 + TwipsToPixels(extraTwips_, this)); }
 
 QSize CenteringArea::minimumSizeHint() const { return frame_->minimumSizeHint(); }
 

@@ -30,11 +30,16 @@ void MouseDefault() {
 
 void SelectAllText() {
   QWidget* w = QApplication::focusWidget();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-  else if (auto* t = qobject_cast<QTextEdit*>(w)) t->selectAll();
-  else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->selectAll();
-  else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) s->selectAll();
-  else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->selectAll();
+  else if (auto* t = qobject_cast<QTextEdit*>(w))
+    t->selectAll();
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    p->selectAll();
+  else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+    s->selectAll();
+  else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+    c->lineEdit()->selectAll();
 }
 
 void SetPanelColors(QWidget* panel, const QColor& back, const QColor& fore) {

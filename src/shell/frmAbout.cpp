@@ -65,7 +65,7 @@ frmAbout::frmAbout(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   okLayout->setContentsMargins(4, 4, 4, 4);
   cmdOK_ = new QPushButton("OK", sspMenuChoice_);
   cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setAutoDefault(false);
+  cmdOK_->setDefault(true);
   okLayout->addWidget(cmdOK_);
   layout->addWidget(sspMenuChoice_, 0, Qt::AlignHCenter);
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);

@@ -50,9 +50,8 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   done->setDefault(true);
 
   // A volume chosen from the list counts by its mount point; typed text counts as it stands.
-  connect(drDrive_, &QComboBox::activated, this, [this](int index) {
-    SelectedDrive = drDrive_->itemData(index).toString();
-  });
+  connect(drDrive_, &QComboBox::activated, this,
+          [this](int index) { SelectedDrive = drDrive_->itemData(index).toString(); });
   connect(drDrive_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { SelectedDrive = text; });
   connect(browse, &QPushButton::clicked, this, &frmDriveSelect::Browse);
   connect(help, &QPushButton::clicked, this, &frmDriveSelect::Help);

@@ -38,9 +38,10 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   auto* frameLayout = new QHBoxLayout(frMainMenu_);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(menu_->Add("Edit Current Client", "Edit client's information."));
-  buttons->addWidget(menu_->Add("Add New Client",
-                                "Enter a new client. Test client on computer or enter data from answer sheet."));
-  buttons->addWidget(menu_->Add("Supervisor Options", "Print client report, verify data entry or delete client names."));
+  buttons->addWidget(
+      menu_->Add("Add New Client", "Enter a new client. Test client on computer or enter data from answer sheet."));
+  buttons->addWidget(
+      menu_->Add("Supervisor Options", "Print client report, verify data entry or delete client names."));
   buttons->addWidget(menu_->Add("Exit Application", "Quit the program."));
   buttons->addStretch();
   for (int i = 0; i <= kLastMenuIndex; ++i) menu_->Button(i)->setMinimumWidth(220);
@@ -145,9 +146,12 @@ void frmMainMenu::UpdateEditButton() {
 
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* e) {
   if (watched == lbNameDisplay_) {
-    if (e->type() == QEvent::FocusIn) ClientListFocusIn();
-    else if (e->type() == QEvent::FocusOut) ClientListFocusOut();
-    else if (e->type() == QEvent::KeyPress) QTimer::singleShot(0, this, &frmMainMenu::UpdateEditButton);
+    if (e->type() == QEvent::FocusIn)
+      ClientListFocusIn();
+    else if (e->type() == QEvent::FocusOut)
+      ClientListFocusOut();
+    else if (e->type() == QEvent::KeyPress)
+      QTimer::singleShot(0, this, &frmMainMenu::UpdateEditButton);
   }
   return QMainWindow::eventFilter(watched, e);
 }
@@ -202,8 +206,10 @@ void frmMainMenu::MenuChoice(int index) {
       RunModalStep(false, [this] { MainMenuSteps::SupervisorOptions(ui_, this); });
       break;
     case kExit:
-      if (onExit) onExit();
-      else close();
+      if (onExit)
+        onExit();
+      else
+        close();
       break;
   }
 }

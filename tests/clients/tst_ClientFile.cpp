@@ -55,10 +55,13 @@ void tst_ClientFile::overLongValuesAreCut_data() {
   QTest::addColumn<int>("field");
   QTest::addColumn<QString>("value");
   QTest::addColumn<QString>("stored");
-  QTest::newRow("12-character ID") << int(ClientField::SSN) << "123456789012" << "12345678901";
-  QTest::newRow("short name padded") << int(ClientField::Name) << "Ann" << "Ann" + QString(22, ' ');
+  QTest::newRow("12-character ID") << int(ClientField::SSN) << "123456789012"
+                                   << "12345678901";
+  QTest::newRow("short name padded") << int(ClientField::Name) << "Ann"
+                                     << "Ann" + QString(22, ' ');
   QTest::newRow("long name") << int(ClientField::Name) << QString(30, 'x') << QString(25, 'x');
-  QTest::newRow("age") << int(ClientField::Age) << "123" << "12";
+  QTest::newRow("age") << int(ClientField::Age) << "123"
+                       << "12";
 }
 
 void tst_ClientFile::overLongValuesAreCut() {

@@ -22,8 +22,8 @@ ProgramFolder::ProgramFolder() {
 
 QString ProgramFolder::File(const QString& name) const { return dir_.filePath(name); }
 
-QString BuiltProgramDir() { return qEnvironmentVariable("VOXA_TEST_PROGRAM_DIR"); }
-QString SourceDir() { return qEnvironmentVariable("VOXA_TEST_SOURCE_DIR"); }
+QString BuiltProgramDir() { return qEnvironmentVariable("VOXA_TEST_PROGRAM_DIR", VOXA_DEFAULT_PROGRAM_DIR); }
+QString SourceDir() { return qEnvironmentVariable("VOXA_TEST_SOURCE_DIR", VOXA_DEFAULT_SOURCE_DIR); }
 
 ClientRecord SampleClient(const QString& name, const QString& responses) {
   ClientRecord r;

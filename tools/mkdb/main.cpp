@@ -54,14 +54,22 @@ bool LoadTable(QSqlDatabase& db, const QString& source, QString* error) {
       continue;
     }
     if (cells.size() != names.size()) {
-      *error = QStringLiteral("%1:%2: %3 fields, the header names %4").arg(source).arg(lineNo).arg(cells.size()).arg(names.size());
+      *error = QStringLiteral("%1:%2: %3 fields, the header names %4")
+                   .arg(source)
+                   .arg(lineNo)
+                   .arg(cells.size())
+                   .arg(names.size());
       return false;
     }
     for (int i = 0; i < cells.size(); ++i) {
-      if (cells[i].isEmpty()) q.addBindValue(QVariant());
-      else if (types[i] == "INTEGER") q.addBindValue(cells[i].toLongLong());
-      else if (types[i] == "REAL") q.addBindValue(cells[i].toDouble());
-      else q.addBindValue(cells[i]);
+      if (cells[i].isEmpty())
+        q.addBindValue(QVariant());
+      else if (types[i] == "INTEGER")
+        q.addBindValue(cells[i].toLongLong());
+      else if (types[i] == "REAL")
+        q.addBindValue(cells[i].toDouble());
+      else
+        q.addBindValue(cells[i]);
     }
     if (!q.exec()) {
       *error = QStringLiteral("%1:%2: %3").arg(source).arg(lineNo).arg(q.lastError().text());

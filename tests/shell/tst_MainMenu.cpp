@@ -1,0 +1,159 @@
+// The main window under the offscreen platform, driven by keys as a user would.
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Fixtures.h"
+#include "common/UiFixture.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmMainMenu.h"
+
+namespace {
+struct MainMenuFixture : UiFixture {
+  std::unique_ptr<frmMainMenu> window;
+  int exits = 0;
+
+  explicit MainMenuFixture(const std::vector<ClientRecord>& clients) {
+    LoadClients(clients);
+    window = std::make_unique<frmMainMenu>(ui);
+    window->onExit = [this] { ++exits; };
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+    window->Activate();
+  }
+  QPushButton* Button(int i) { return window->menu().Button(i); }
+};
+
+std::vector<ClientRecord> Clients(int n) {
+  std::vector<ClientRecord> out;
+  for (int i = 1; i <= n; ++i) out.push_back(SampleClient(QStringLiteral("Client %1").arg(i)));
+  return out;
+}
+}  // namespace
+
+class tst_MainMenu : public QObject {
+  Q_OBJECT
+ private slots:
+  void listShowsSlotAndPaddedName();
+  void choosingEntryTenSetsCurrentClient();
+  void hyphenInNameKeepsSlot();
+  void buttonKeys_data();
+  void buttonKeys();
+  void highlightFollowsFocus();
+  void emptyListPassesFocusToAdd();
+  void fullStoreDisablesAdd();
+  void frozenListSurvivesActivation();
+};
+
+void tst_MainMenu::listShowsSlotAndPaddedName() {
+  MainMenuFixture f(Clients(3));
+  QListWidget* list = f.window->nameList();
+  QCOMPARE(list->count(), 3);
+  QCOMPARE(list->item(0)->text(), QString("1-Client 1") + QString(17, ' '));
+  QCOMPARE(list->item(2)->text(), QString("3-Client 3") + QString(17, ' '));
+  QVERIFY(!f.Button(0)->isEnabled());
+}
+
+void tst_MainMenu::choosingEntryTenSetsCurrentClient() {
+  MainMenuFixture f(Clients(12));
+  QListWidget* list = f.window->nameList();
+  list->setFocus();
+  QVERIFY(list->hasFocus());
+  QCOMPARE(f.window->findChild<QLabel*>("MsgPanel")->text(),
+           QString("Use up or down arrow keys or mouse to select client."));
+  // Walk down with the arrow keys until the entry that begins "10-".
+  PressKey(Qt::Key_Home);
+  for (int i = 0; i < 9; ++i) PressKey(Qt::Key_Down);
+  QVERIFY(list->currentItem()->text().startsWith("10-"));
+  QCOMPARE(int(f.state.clients.CurrentClient), 10);
+  QVERIFY(f.Button(0)->isEnabled());
+}
+
+void tst_MainMenu::hyphenInNameKeepsSlot() {
+  MainMenuFixture f({SampleClient("Anne-Marie Smith-Jones"), SampleClient("B-2")});
+  QListWidget* list = f.window->nameList();
+  list->setFocus();
+  list->setCurrentRow(1);
+  QCOMPARE(int(f.state.clients.CurrentClient), 2);
+  list->setCurrentRow(0);
+  QCOMPARE(int(f.state.clients.CurrentClient), 1);
+}
+
+void tst_MainMenu::buttonKeys_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("exits");
+  QTest::newRow("Enter acts") << int(Qt::Key_Return) << 1;
+  QTest::newRow("keypad Enter acts") << int(Qt::Key_Enter) << 1;
+  QTest::newRow("Space presses") << int(Qt::Key_Space) << 1;
+  QTest::newRow("a letter does nothing") << int(Qt::Key_X) << 0;
+  QTest::newRow("Escape does nothing") << int(Qt::Key_Escape) << 0;
+}
+
+void tst_MainMenu::buttonKeys() {
+  QFETCH(int, key);
+  QFETCH(int, exits);
+  MainMenuFixture f(Clients(2));
+  f.Button(3)->setFocus();
+  PressKey(key);
+  QCOMPARE(f.exits, exits);
+  QVERIFY(f.window->isVisible());
+}
+
+void tst_MainMenu::highlightFollowsFocus() {
+  MainMenuFixture f(Clients(2));
+  f.Button(3)->setFocus();
+  PressKey(Qt::Key_Up);
+  PressKey(Qt::Key_Up);
+  QVERIFY(f.Button(1)->hasFocus());
+  auto* msg = f.window->findChild<QLabel*>("MsgPanel");
+  QCOMPARE(msg->text(), QString("Enter a new client. Test client on computer or enter data from answer sheet."));
+  QCOMPARE(f.window->menu().Panel(1)->palette().color(QPalette::Window), kFocusCyan);
+  QVERIFY(f.Button(1)->font().bold());
+  PressKey(Qt::Key_Down);  // arrows move between buttons like Tab
+  QVERIFY(f.Button(2)->hasFocus());
+  QCOMPARE(f.window->menu().Panel(1)->palette().color(QPalette::Window), kPanelBlue);
+  QVERIFY(!f.Button(1)->font().bold());
+  QCOMPARE(msg->text(), QString("Print client report, verify data entry or delete client names."));
+  PressKey(Qt::Key_Tab);
+  QVERIFY(f.Button(3)->hasFocus());
+  PressKey(Qt::Key_Up);
+  QVERIFY(f.Button(2)->hasFocus());
+}
+
+void tst_MainMenu::emptyListPassesFocusToAdd() {
+  MainMenuFixture f({});
+  QCOMPARE(f.window->nameList()->count(), 0);
+  QVERIFY(!f.Button(0)->isEnabled());
+  f.Button(3)->setFocus();
+  PressKey(Qt::Key_Tab);  // into the list, which hands the focus on
+  QVERIFY(f.Button(1)->hasFocus());
+}
+
+void tst_MainMenu::fullStoreDisablesAdd() {
+  MainMenuFixture f(Clients(51));
+  QCOMPARE(f.window->nameList()->count(), 51);
+  QVERIFY(!f.Button(1)->isEnabled());
+  f.Button(1)->setEnabled(true);
+  f.window->Activate();
+  QVERIFY(!f.Button(1)->isEnabled());
+
+  MainMenuFixture fifty(Clients(50));
+  QVERIFY(fifty.Button(1)->isEnabled());
+}
+
+void tst_MainMenu::frozenListSurvivesActivation() {
+  MainMenuFixture f(Clients(3));
+  f.state.clients.Slot(2).Set(ClientField::Name, "Renamed");
+  f.state.ListRefreshEnabled = false;
+  f.window->Activate();
+  QVERIFY(f.window->nameList()->item(1)->text().startsWith("2-Client 2"));
+  f.state.ListRefreshEnabled = true;
+  f.window->Activate();
+  QVERIFY(f.window->nameList()->item(1)->text().startsWith("2-Renamed"));
+}
+
+QTEST_MAIN(tst_MainMenu)
+#include "tst_MainMenu.moc"

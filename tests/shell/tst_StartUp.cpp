@@ -1,0 +1,183 @@
+// Start-up and the data-folder selection with its error messages, on real folders.
+#include <sys/mount.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Fixtures.h"
+#include "common/UiFixture.h"
+#include "shell/SelectDataFolder.h"
+#include "shell/StartUp.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDriveSelect.h"
+#include "shell/frmMainMenu.h"
+
+namespace {
+struct StartFixture : UiFixture {
+  frmMainMenu window{ui};
+
+  void SetFilePath(const QString& path) { QVERIFY(state.settings.SaveINIFilePath(path).ok()); }
+};
+
+// Answers the drive window that opens next by typing `folder` and pressing Enter.
+void ChooseDriveWhenAsked(const QString& folder) {
+  WhenModal([folder](QWidget* w) {
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    QVERIFY(drives);
+    drives->drDrive()->setFocus();
+    TypeText(folder);
+    PressKey(Qt::Key_Return);
+  });
+}
+}  // namespace
+
+class tst_StartUp : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsOnConfiguredFolder();
+  void missingFolderOffersAnotherDrive();
+  void declinedDriveEndsProgram();
+  void noSettingsFileLooksOnA();
+  void writeProtectedDiskRetries();
+  void emptyDriveChoiceCreatesNothing();
+  void loadNotesAreShown();
+};
+
+void tst_StartUp::startsOnConfiguredFolder() {
+  StartFixture f;
+  WriteClientFile(f.dataDir.path(), {SampleClient("First"), SampleClient("Second")});
+  f.SetFilePath(f.dataDir.path());
+  QVERIFY(StartUp(f.ui, f.window));
+  QVERIFY(f.dialogs.shown.empty());
+  QCOMPARE(f.window.windowTitle(), QString("VOXA"));
+  QVERIFY(f.window.isEnabled());
+  QCOMPARE(f.window.nameList()->count(), 2);
+  QCOMPARE(int(f.state.clients.CurrentClient), 1);
+  QCOMPARE(f.state.ItemSectionEnds, (std::array<qint16, 3>{0, 97, 105}));
+  QCOMPARE(int(f.state.ItemSectionCount), 2);
+  QVERIFY(f.state.ListRefreshEnabled);
+  QCOMPARE(f.state.settings.ini().Read("Options", "SystemDB").value_or(""),
+           QDir(f.program.path()).filePath("wexnar.mda"));
+  QVERIFY(!QFile::exists(QDir(f.dataDir.path()).filePath("checkWriteTest")));
+  // The splash is gone.
+  for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(qobject_cast<frmAbout*>(w) && w->isVisible()));
+}
+
+void tst_StartUp::missingFolderOffersAnotherDrive() {
+  StartFixture f;
+  WriteClientFile(f.dataDir.path(), {SampleClient("Found")});
+  f.SetFilePath("/media/usb/voxa");
+  f.dialogs.answers = {MsgAnswer::Yes};
+  ChooseDriveWhenAsked(f.dataDir.path());
+  QVERIFY(StartUp(f.ui, f.window));
+  QCOMPARE(f.dialogs.Texts(),
+           QStringList{"No test information found on drive /MEDIA/USB/VOXA, would you like to try another drive?"});
+  QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::YesNo);
+  QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
+  QCOMPARE(f.state.DataFolder(), f.dataDir.path());
+  QCOMPARE(f.window.nameList()->count(), 1);
+}
+
+void tst_StartUp::declinedDriveEndsProgram() {
+  StartFixture f;
+  f.SetFilePath("/media/usb/voxa");
+  f.dialogs.answers = {MsgAnswer::No};
+  QVERIFY(!StartUp(f.ui, f.window));
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  // Nothing was recorded for the folder that failed.
+  QCOMPARE(f.state.settings.GetINIFilePath(), QString("/media/usb/voxa"));
+
+  // The same from the Options menu: the program ends.
+  StartFixture g;
+  g.dialogs.answers = {MsgAnswer::No};
+  ChooseDriveWhenAsked("/no/such/folder");
+  QCOMPARE(SelectDataFolder(g.ui, &g.window, false), FolderOutcome::EndProgram);
+}
+
+void tst_StartUp::noSettingsFileLooksOnA() {
+  StartFixture f;
+  f.dialogs.answers = {MsgAnswer::Yes};
+  ChooseDriveWhenAsked(f.dataDir.path());
+  QVERIFY(StartUp(f.ui, f.window));
+  QCOMPARE(f.dialogs.Texts().value(0),
+           QString("No test information found on drive A:, would you like to try another drive?"));
+  QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
+  QCOMPARE(int(f.state.clients.ClientCount), 0);
+  QCOMPARE(int(f.state.clients.CurrentClient), 0);
+}
+
+// Root ignores permission bits, so the write protection is a real read-only mount.
+void tst_StartUp::writeProtectedDiskRetries() {
+  StartFixture f;
+  const QByteArray mountPoint = QFile::encodeName(f.dataDir.path());
+  if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+    QSKIP("this machine does not allow mounting a file system for the test");
+  auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+  WriteClientFile(f.dataDir.path(), {SampleClient("On the stick")});
+  QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+  f.SetFilePath(f.dataDir.path());
+  // The user makes the disk writable while the message is up, then presses OK.
+  f.dialogs.onMessage = [&](const ShownMessage&) {
+    ::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT, nullptr);
+  };
+  f.dialogs.answers = {MsgAnswer::Ok};
+  QVERIFY(StartUp(f.ui, f.window));
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QCOMPARE(f.dialogs.shown[0].text,
+           QString("Data disk write protected!\n\nSet the data disk to writable and replace in drive."));
+  QCOMPARE(f.dialogs.shown[0].title, QString("Data Disk Error"));
+  QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
+  QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::OkCancel);
+  QCOMPARE(f.window.nameList()->count(), 1);
+  QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
+
+  // Cancel leaves without recording the folder.
+  QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  StartFixture g;
+  g.SetFilePath("/somewhere/else");
+  g.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+  ChooseDriveWhenAsked(f.dataDir.path());
+  QCOMPARE(SelectDataFolder(g.ui, &g.window, true), FolderOutcome::Left);
+  QCOMPARE(g.state.settings.GetINIFilePath(), QString("/somewhere/else"));
+}
+
+void tst_StartUp::emptyDriveChoiceCreatesNothing() {
+  StartFixture f;
+  f.dialogs.answers = {MsgAnswer::No};
+  QTemporaryDir cwd;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(cwd.path());
+  WhenModal([](QWidget* w) {
+    QCOMPARE(qobject_cast<frmDriveSelect*>(w)->SelectedDrive, QString());
+    Find<QPushButton>(w, "cmdDone")->click();
+  });
+  QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::EndProgram);
+  QDir::setCurrent(before);
+  QCOMPARE(f.dialogs.Texts().value(0),
+           QString("No test information found on drive , would you like to try another drive?"));
+  QVERIFY(QDir(cwd.path()).isEmpty());
+}
+
+void tst_StartUp::loadNotesAreShown() {
+  StartFixture f;
+  std::vector<ClientRecord> many;
+  for (int i = 0; i < 52; ++i) many.push_back(SampleClient("Many"));
+  WriteClientFile(f.dataDir.path(), many);
+  f.SetFilePath(f.dataDir.path());
+  QVERIFY(StartUp(f.ui, f.window));
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QVERIFY(f.dialogs.shown[0].text.contains("holds 52 clients"));
+  QCOMPARE(f.window.nameList()->count(), 51);
+  QVERIFY(!f.window.menu().Button(1)->isEnabled());
+}
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_StartUp.moc"
