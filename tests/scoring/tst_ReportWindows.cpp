@@ -11,8 +11,7 @@
 #include <QTimer>
 
 #include "common/Fixtures.h"
-#include "common/RecordingPrinter.h"
-#include "common/ScriptedDialogs.h"
+#include "common/UiFixture.h"
 #include "scoring/PrintBatch.h"
 #include "scoring/ReportPages.h"
 #include "scoring/ScoreAndPrint.h"
@@ -24,22 +23,13 @@
 
 namespace {
 // Five clients in a client file on disk, loaded as the program loads them.
-struct World {
-  ProgramFolder program;
-  QTemporaryDir data;
-  AppState state{program.path()};
-  ScriptedDialogs dialogs;
-  std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
-  UiContext ui{state, dialogs, printer};
-
+struct World : UiFixture {
   World() {
     std::vector<ClientRecord> records;
     for (int i = 1; i <= 5; ++i)
       records.push_back(
           SampleClient(QStringLiteral("Client Number %1").arg(i), QString(i * 10, '1').leftJustified(105, '2')));
-    WriteClientFile(data.path(), records);
-    state.clients.SetDataFolder(data.path());
-    if (!state.clients.LoadClientFile().ok()) qFatal("client file fixture not loaded");
+    LoadClients(records);
     state.clients.CurrentClient = 1;
   }
   QByteArray ReportOf(int slot) const {
