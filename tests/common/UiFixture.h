@@ -15,7 +15,9 @@ struct UiFixture {
   AppState state{program.path()};
   ScriptedDialogs dialogs;
   std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
-  UiContext ui{state, dialogs, printer};
+  UiContext ui{state, dialogs};
+
+  UiFixture() { ui.printer = printer; }
 
   // Writes the clients to the data folder and loads them as the current store.
   void LoadClients(const std::vector<ClientRecord>& clients) {
