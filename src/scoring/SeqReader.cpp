@@ -62,7 +62,6 @@ bool SeqReader::NextField(const QString& what, Field* out) {
       return false;
     }
     out->text = text_.mid(pos_ + 1, close - pos_ - 1);
-    out->quoted = true;
     pos_ = close + 1;
     SkipBlanks();
     if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
@@ -73,7 +72,6 @@ bool SeqReader::NextField(const QString& what, Field* out) {
     const qsizetype start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
     out->text = text_.mid(start, pos_ - start).trimmed();
-    out->quoted = false;
   }
   // The separator: a comma (with a line end right after it, that line end too) or a line end.
   if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -95,7 +93,7 @@ int SeqReader::Int(const QString& what, int low, int high) {
   Field f;
   if (!NextField(what, &f)) return 0;
   bool ok = false;
-  const int value = f.quoted ? 0 : f.text.toInt(&ok, 10);
+  const int value = f.text.trimmed().toInt(&ok, 10);  // a number in quotes is still a number
   if (!ok || f.text.isEmpty()) {
     Fail(QStringLiteral("%1: found \"%2\" where a whole number was expected (%3).")
              .arg(Where(f.line, f.column), f.text, what));

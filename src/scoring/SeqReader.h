@@ -30,7 +30,6 @@ class SeqReader {
  private:
   struct Field {
     QString text;
-    bool quoted = false;
     int line = 0;
     int column = 0;  // field number within its line
   };

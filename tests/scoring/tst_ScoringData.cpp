@@ -37,7 +37,7 @@ class tst_ScoringData : public QObject {
 };
 
 void tst_ScoringData::readerFields() {
-  SeqReader in("test.txt", "\"a, b\" ,  c d ,\"\"\r\n\r\n 12,-3\r\n7\r\nwhole line, kept  \r\nlast");
+  SeqReader in("test.txt", "\"a, b\" ,  c d ,\"\"\r\n\r\n 12,-3\r\n\"7\"\r\nwhole line, kept  \r\nlast");
   QCOMPARE(in.String("s1"), QString("a, b"));
   QCOMPARE(in.String("s2"), QString("c d"));
   QCOMPARE(in.String("s3"), QString());
