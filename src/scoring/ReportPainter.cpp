@@ -29,21 +29,24 @@ Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages) {
   // clear of each other) for a report page with more lines than the sheet holds at full
   // spacing; a page longer still goes on on the next sheet.
   const double naturalPitch = metrics.lineSpacing();
+  const double lineHeight = metrics.ascent() + metrics.descent();
   const double minimumPitch = std::min(naturalPitch, font.pointSizeF() * device.logicalDpiY() / 72.0);
   bool firstDevicePage = true;
   for (const QStringList& page : pages) {
     if (!firstDevicePage && !device.newPage()) return MakeError("The printer could not start a new page.");
     firstDevicePage = false;
     double pitch = naturalPitch;
-    if (page.size() * pitch > pageHeight) pitch = std::max(minimumPitch, pageHeight / page.size());
-    double y = 0;
+    const qsizetype lines = page.size();
+    if (lines > 1 && (lines - 1) * pitch + lineHeight > pageHeight)
+      pitch = std::max(minimumPitch, (pageHeight - lineHeight) / (lines - 1));
+    double top = 0;  // of the next line
     for (const QString& line : page) {
-      if (y + pitch > pageHeight + 0.5 && y > 0) {
+      if (top > 0 && top + lineHeight > pageHeight + 0.5) {
         if (!device.newPage()) return MakeError("The printer could not start a new page.");
-        y = 0;
+        top = 0;
       }
-      painter.drawText(QPointF(0, y + metrics.ascent()), line);
-      y += pitch;
+      painter.drawText(QPointF(0, top + metrics.ascent()), line);
+      top += pitch;
     }
   }
   if (!painter.end()) return MakeError("The print job could not be finished.");
