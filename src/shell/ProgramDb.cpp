@@ -83,6 +83,25 @@ Result<std::unique_ptr<Recordset>> ProgramDb::OpenRecordset(const QString& table
   return rs;
 }
 
+Status ProgramDb::BeginTransaction() {
+  QSqlDatabase d = db();
+  if (!d.transaction())
+    return MakeError(QStringLiteral("Cannot start a transaction on '%1': %2").arg(path_, d.lastError().text()));
+  return {};
+}
+
+Status ProgramDb::Commit() {
+  QSqlDatabase d = db();
+  if (!d.commit()) {
+    const QString why = d.lastError().text();
+    d.rollback();
+    return MakeError(QStringLiteral("Cannot write the changes to '%1': %2").arg(path_, why));
+  }
+  return {};
+}
+
+void ProgramDb::Rollback() { db().rollback(); }
+
 int Recordset::FieldIndex(const QString& field) const {
   for (int i = 0; i < fields_.size(); ++i)
     if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
@@ -108,10 +127,21 @@ Status Recordset::Update(const std::vector<std::pair<QString, QVariant>>& values
     indexes.push_back(i);
     sets << Quoted(fields_[i]) + "=?";
   }
-  QSqlQuery q(db_->db());
-  q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(Quoted(table_), sets.join(',')));
-  for (const auto& [name, value] : values) q.addBindValue(value);
-  q.addBindValue(rowids_[pos_]);
+  QStringList names;
+  for (int i : indexes) names << fields_[i];
+  if (!updateQuery_ || names != updateFields_) {
+    updateQuery_.emplace(db_->db());
+    updateFields_ = names;
+    if (!updateQuery_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(Quoted(table_), sets.join(',')))) {
+      const QString why = updateQuery_->lastError().text();
+      updateQuery_.reset();
+      return MakeError(QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), why));
+    }
+  }
+  QSqlQuery& q = *updateQuery_;
+  int slot = 0;
+  for (const auto& [name, value] : values) q.bindValue(slot++, value);
+  q.bindValue(slot, rowids_[pos_]);
   if (!q.exec())
     return MakeError(
         QStringLiteral("Cannot update table \"%1\" of '%2': %3").arg(table_, db_->path(), q.lastError().text()));

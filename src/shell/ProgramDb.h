@@ -4,10 +4,12 @@
 // order, and a recordset that walks a table's rows in stored (rowid) order, reads fields by
 // name and stores edits to the current row.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/Result.h"
@@ -28,6 +30,11 @@ class ProgramDb {
   // The rows of `table` in stored order, positioned on the first row. The table name is
   // checked against the database's own list, never pasted into SQL unchecked.
   Result<std::unique_ptr<Recordset>> OpenRecordset(const QString& table);
+  // Groups many row updates into one write that lands whole or not at all (the sheet reader
+  // stores the positions of all its locations at once).
+  Status BeginTransaction();
+  Status Commit();
+  void Rollback();
 
  private:
   ProgramDb(QString path, QString connection);
@@ -69,4 +76,7 @@ class Recordset {
   std::vector<qint64> rowids_;
   std::vector<std::vector<QVariant>> rows_;
   int pos_ = 0;
+  // The last update statement, kept prepared: a sheet read stores 127 rows in a row.
+  QStringList updateFields_;
+  std::optional<QSqlQuery> updateQuery_;
 };

@@ -1,0 +1,127 @@
+// Reading one answer sheet from the file on disk to the 127 results, in its parts (loading,
+// preparation, locating and reading with the positions stored), beside one plain pass over
+// every pixel of the same page. Goal: the whole read within 5 plain passes.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "FilledSheet.h"
+#include "scan/BoxFinding.h"
+#include "scan/PrepareScanImage.h"
+#include "scan/SheetRead.h"
+#include "shell/Clock.h"
+#include "shell/ProgramDb.h"
+
+namespace {
+struct Fixture {
+  QTemporaryDir dir;
+  std::unique_ptr<ProgramDb> db;
+  QString bmp, png;
+  FixedClock clock{QDate(2026, 5, 1)};
+
+  Fixture() {
+    const QString dbPath = dir.filePath(ProgramDb::kFileName);
+    QFile::copy(QDir(VOXA_PROGRAM_DIR).filePath(ProgramDb::kFileName), dbPath);
+    auto opened = ProgramDb::Open(dbPath);
+    if (!opened) qFatal("%s", qPrintable(opened.error().message));
+    db = std::move(*opened);
+    auto layout = LoadScanLayout(*db);
+    if (!layout) qFatal("%s", qPrintable(layout.error().message));
+    SheetGen::Answers a;
+    a.sex = 2;
+    a.race = 3;
+    a.education = 5;
+    a.id = "12345678901";
+    a.age = "15";
+    a.dob = "041511";
+    for (int i = 0; i < 105; ++i) a.responses += QString::number(1 + (i * 7) % (i < 97 ? 2 : 4));
+    SheetGen::ScanSettings scan;
+    scan.angle = 3;
+    scan.noise = true;
+    const QImage sheet = SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(a), scan);
+    bmp = dir.filePath("Raw.bmp");
+    png = dir.filePath("Raw.png");
+    sheet.save(bmp);
+    sheet.save(png);
+  }
+  const QString& File(const benchmark::State& state) const { return state.range(0) == 0 ? bmp : png; }
+};
+
+Fixture& Sheet() {
+  static Fixture f;
+  return f;
+}
+
+// Every pixel of the page read once through its scan lines.
+quint64 PlainPass(const QImage& image) {
+  quint64 sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) sum += line[x] & 0xFF;
+  }
+  return sum;
+}
+
+Result<SheetResult> LocateAndRead(const QImage& prepared) {
+  ScanState state(prepared);
+  if (!FindAnchorBox(state)) qFatal("anchor box not found");
+  MoveOriginToAnchor(state);
+  if (!FindReferenceBox(state)) qFatal("reference box not found");
+  return ReadSheetLocations(state, *Sheet().db, Sheet().clock);
+}
+
+void BM_PlainPass(benchmark::State& state) {
+  const QImage image(Sheet().File(state));
+  for (auto _ : state) benchmark::DoNotOptimize(PlainPass(image));
+}
+
+void BM_PlainPassFromFile(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(PlainPass(QImage(Sheet().File(state))));
+}
+
+void BM_LoadFile(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(QImage(Sheet().File(state)));
+}
+
+void BM_Prepare(benchmark::State& state) {
+  const QImage image(Sheet().File(state));
+  for (auto _ : state) benchmark::DoNotOptimize(PrepareScanImage(image));
+}
+
+void BM_LocateAndRead(benchmark::State& state) {
+  const QImage prepared = PrepareScanImage(QImage(Sheet().File(state)));
+  for (auto _ : state) {
+    auto result = LocateAndRead(prepared);
+    if (!result) qFatal("%s", qPrintable(result.error().message));
+    benchmark::DoNotOptimize(result->responses);
+  }
+}
+
+void BM_WholeRead(benchmark::State& state) {
+  for (auto _ : state) {
+    auto result = LocateAndRead(PrepareScanImage(QImage(Sheet().File(state))));
+    if (!result) qFatal("%s", qPrintable(result.error().message));
+    benchmark::DoNotOptimize(result->responses);
+  }
+}
+
+// Argument 0: the BMP file the scanner road writes; 1: the same page as PNG.
+BENCHMARK(BM_PlainPass)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPassFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Prepare)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateAndRead)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts for drawing the sheet
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,73 @@
+// voxa-cli read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE : reads an answer sheet image
+// (PNG, BMP or PNM) with the layout of the program database, stores the positions found in
+// its "ScanItem" table and prints what was read as one JSON object.
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/Cli.h"
+#include "scan/BoxFinding.h"
+#include "scan/PrepareScanImage.h"
+#include "scan/SheetRead.h"
+#include "shell/Clock.h"
+#include "shell/ProgramDb.h"
+
+namespace {
+QJsonObject ToJson(const ScanState& state, const SheetResult& r) {
+  QJsonObject o;
+  o["sex"] = r.sex;
+  o["race"] = r.race;
+  o["education"] = r.education;
+  o["id"] = r.id;
+  o["age"] = r.age;
+  o["ageMarked"] = r.ageMarked;
+  o["dob"] = r.dob;
+  o["responses"] = r.responses;
+  o["multiMarks"] = QJsonArray::fromStringList(state.marks.Names());
+  const auto review = MultiMarkReview(state.marks);
+  o["review"] = review ? QJsonValue(QJsonObject{{"title", review->title}, {"text", review->text}}) : QJsonValue();
+  o["anchor"] = QJsonObject{{"x", state.AnchorBox.x}, {"y", state.AnchorBox.y}};
+  o["angle"] = static_cast<double>(state.SheetAngle);
+  return o;
+}
+
+int Run(const QStringList& argList) {
+  Cli::Args args;
+  QString error;
+  if (!Cli::Parse(argList, {"program-dir", "today"}, {"program-dir"}, &args, &error))
+    return Cli::Error(error, Cli::kUsage);
+  if (args.positional.size() != 1) return Cli::Error("give one image file", Cli::kUsage);
+  const QString imagePath = args.positional.first();
+
+  std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+  if (args.Has("today")) {
+    const QDate today = QDate::fromString(args.Value("today"), "MM/dd/yyyy");
+    if (!today.isValid()) return Cli::Error("--today wants a date as MM/DD/YYYY", Cli::kUsage);
+    clock = std::make_unique<FixedClock>(today);
+  }
+
+  const QString dbPath = QDir(args.Value("program-dir")).filePath(ProgramDb::kFileName);
+  auto db = ProgramDb::Open(dbPath);
+  if (!db) return Cli::Error(db.error().message);
+
+  if (!QFileInfo::exists(imagePath)) return Cli::Error("image file '" + imagePath + "' not found");
+  QImageReader reader(imagePath);
+  const QImage acquired = reader.read();
+  if (acquired.isNull())
+    return Cli::Error(QStringLiteral("cannot read the image file '%1': %2").arg(imagePath, reader.errorString()));
+
+  ScanState state(PrepareScanImage(acquired));
+  if (!FindAnchorBox(state)) return Cli::Error(imagePath + ": Anchor Box not found");
+  MoveOriginToAnchor(state);
+  if (!FindReferenceBox(state)) return Cli::Error(imagePath + ": Reference Box not found");
+  auto result = ReadSheetLocations(state, **db, *clock);
+  if (!result) return Cli::Error(result.error().message);
+  Cli::Out(QString::fromUtf8(QJsonDocument(ToJson(state, *result)).toJson(QJsonDocument::Compact)) + "\n");
+  return Cli::kOk;
+}
+Cli::Register reg("read-sheet", "read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE", Run);
+}  // namespace

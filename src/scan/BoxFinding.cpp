@@ -1,0 +1,63 @@
+#include "scan/BoxFinding.h"
+
+#include <algorithm>
+
+#include "scan/SheetLayout.h"
+
+namespace {
+// Visits the window row by row. A dark pixel seen after any white one is a candidate; the box
+// lies at the top row of the first candidate that passes and the leftmost x of all that pass.
+bool FindBox(ScanState& state, int left, int right, int top, int bottom, PolarPoint* box) {
+  bool seenWhite = false;
+  bool found = false;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (state.image.IsWhite(x, y)) {
+        seenWhite = true;
+        continue;
+      }
+      if (!seenWhite || !BoxFilled(state, {x, y}, 8)) continue;
+      if (!found) {
+        box->x = static_cast<qint16>(x);
+        box->y = static_cast<qint16>(y);
+      } else if (x < box->x) {
+        box->x = static_cast<qint16>(x);
+      }
+      XYToPolar(*box);
+      found = true;
+    }
+  }
+  return found;
+}
+}  // namespace
+
+bool BoxFilled(ScanState& state, QPoint point, int n) {
+  if (n == 8) {
+    state.DarkCount = state.image.CountDark(point.x(), point.y(), 8);
+    return state.DarkCount > n * n * 0.3;
+  }
+  state.DarkCount = state.image.CountDark(point.x(), point.y(), n + 1);
+  return state.DarkCount > n * n * 0.05;
+}
+
+bool FindAnchorBox(ScanState& state) {
+  PolarPoint box;
+  const bool found = FindBox(state, 5, 45, 0, 125, &box);
+  if (found) state.AnchorBox = box;
+  return found;
+}
+
+void MoveOriginToAnchor(ScanState& state) { state.image.SetOrigin({state.AnchorBox.x, state.AnchorBox.y}); }
+
+bool FindReferenceBox(ScanState& state) {
+  state.Repaint();
+  const int right = std::min(791, SheetLayout::kPageWidth - state.AnchorBox.x);
+  const int top = std::max(-static_cast<int>(state.AnchorBox.y), -100);
+  PolarPoint box;
+  const bool found = FindBox(state, 761, right, top, 100, &box);
+  if (found) {
+    state.ReferenceBox = box;
+    state.SheetAngle = box.theta;
+  }
+  return found;
+}

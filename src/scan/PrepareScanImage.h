@@ -1,0 +1,23 @@
+#pragma once
+// Turns an acquired page into the mark image: the black plane of a CMYK separation,
+// stretched in contrast and passed through a remap table, so that every pixel ends pure
+// white or black. Ink of the dropout colour (the printed bubbles and texts) has almost no
+// black and vanishes; pencil marks and the printed boxes stay.
+#include <QImage>
+#include <algorithm>
+#include <array>
+
+namespace ScanImage {
+constexpr int kContrast = 800;       // on a scale of -1000 to 1000
+constexpr int kRemapWhiteUpTo = 75;  // remap table: 0..75 -> white, 76..255 -> black
+
+// The black plane of an RGB pixel: what is left after cyan, magenta and yellow take the rest.
+constexpr int BlackPlane(int r, int g, int b) { return 255 - std::max(r, std::max(g, b)); }
+// The contrast step: values are stretched away from the middle grey by 1000 / (1000 - c).
+int Contrast(int value, int contrast = kContrast);
+// The whole chain as a table over the black plane: 255 (white) or 0 (black).
+const std::array<uchar, 256>& BlackPlaneToMark();
+}  // namespace ScanImage
+
+// An 8-bit grey image of the same size holding only 0 and 255. A null image gives a null image.
+QImage PrepareScanImage(const QImage& acquired);

@@ -1,0 +1,26 @@
+#pragma once
+// Reads the 127 locations of a located sheet in the order of the "ScanItem" table: sex, race,
+// education, the ID, the age, the 105 answers and the date of birth.
+#include <QString>
+
+#include "scan/ScanState.h"
+#include "shell/Result.h"
+
+class Clock;
+class ProgramDb;
+
+struct SheetResult {
+  QString sex;  // "0" none, else the 1-based choice
+  QString race;
+  QString education;
+  QString id;         // 11 characters, each a digit or "N"
+  QString ageMarked;  // the two age columns as marked
+  QString age;        // computed from the date of birth, "N" without one
+  QString dob;        // "mm/dd/yyyy" (see AssembleBirthDate)
+  QString responses;  // 105 answer codes
+};
+
+// Reads every location of the sheet found in `state` (anchor and reference box located, origin
+// on the anchor). The positions computed for this sheet go into the records' x and y, all of
+// them or, on a failure, none. Multiple marks are recorded in state.marks.
+Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Clock& clock);

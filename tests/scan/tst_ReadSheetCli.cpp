@@ -1,0 +1,399 @@
+// voxa-cli read-sheet and blank-sheet, run as built, on synthetic scans written at test time.
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "FilledSheet.h"
+#include "common/Fixtures.h"
+#include "common/RunProgram.h"
+#include "scan/SheetGeometry.h"
+#include "shell/ProgramDb.h"
+
+namespace {
+namespace L = SheetLayout;
+const QString kToday = "05/01/2026";
+
+QString RandomResponses(quint32 seed) {
+  QRandomGenerator random(seed);
+  QString codes;
+  for (int item = 1; item <= L::kItemCount; ++item) codes += QString::number(1 + random.bounded(item <= 97 ? 2 : 4));
+  return codes;
+}
+
+struct Sheet {
+  ProgramFolder program;
+  QTemporaryDir dir;
+  std::vector<ScanLocation> layout;
+
+  Sheet() {
+    auto db = ProgramDb::Open(program.File(ProgramDb::kFileName));
+    if (!db) qFatal("%s", qPrintable(db.error().message));
+    auto l = LoadScanLayout(**db);
+    if (!l) qFatal("%s", qPrintable(l.error().message));
+    layout = *l;
+  }
+  QString Write(const QImage& image, const QString& name) const {
+    const QString path = dir.filePath(name);
+    if (!image.save(path)) qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+  }
+  QString Draw(const std::vector<SheetGen::Mark>& marks, const SheetGen::ScanSettings& scan,
+               const QString& name = "sheet.png") const {
+    return Write(SheetGen::DrawFilledSheet(layout, marks, scan), name);
+  }
+  ProgramRun Read(const QString& image) const {
+    return RunCli({"read-sheet", "--program-dir", program.path(), "--today", kToday, image});
+  }
+};
+
+QJsonObject Json(const ProgramRun& run) {
+  const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8());
+  return doc.object();
+}
+
+QString Failure(const ProgramRun& run) { return QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err); }
+}  // namespace
+
+class tst_ReadSheetCli : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyLocationReadRight_data();
+  void everyLocationReadRight();
+  void multipleMarks_data();
+  void multipleMarks();
+  void faintMarksCountErasedOnesDoNot();
+  void colourAndGreyPagesReadAlike();
+  void sheetNotFound_data();
+  void sheetNotFound();
+  void badInput_data();
+  void badInput();
+  void blankSheetImageReadsEmpty();
+  void printedPdfSheetReads();
+};
+
+void tst_ReadSheetCli::everyLocationReadRight_data() {
+  QTest::addColumn<double>("angle");
+  QTest::addColumn<QPointF>("offset");
+  QTest::addColumn<bool>("noise");
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<QString>("dobMarked");
+  QTest::addColumn<QString>("dob");
+  QTest::addColumn<QString>("age");
+  QTest::newRow("straight") << 0.0 << QPointF() << false << "png"
+                            << "041595"
+                            << "04/15/1995"
+                            << "31";
+  QTest::newRow("straight, noise, BMP") << 0.0 << QPointF(3, -4) << true << "bmp"
+                                        << "110309"
+                                        << "11/03/2009"
+                                        << "16";
+  QTest::newRow("turned 3") << 3.0 << QPointF(-5, 6) << true << "png"
+                            << "123112"
+                            << "12/31/2012"
+                            << "13";
+  QTest::newRow("turned -3, PNM") << -3.0 << QPointF(4, 2) << true << "ppm"
+                                  << "050126"
+                                  << "05/01/2026"
+                                  << "0";
+  QTest::newRow("turned 5") << 5.0 << QPointF(2, 3) << true << "png"
+                            << "050226"
+                            << "05/02/1926"
+                            << "99";
+  QTest::newRow("turned -5") << -5.0 << QPointF(-3, -2) << true << "png"
+                             << "022900"
+                             << "02/29/2000"
+                             << "26";
+}
+
+void tst_ReadSheetCli::everyLocationReadRight() {
+  QFETCH(double, angle);
+  QFETCH(QPointF, offset);
+  QFETCH(bool, noise);
+  QFETCH(QString, format);
+  QFETCH(QString, dobMarked);
+  QFETCH(QString, dob);
+  QFETCH(QString, age);
+  Sheet sheet;
+  SheetGen::Answers a;
+  const quint32 seed = QTest::currentDataTag()[0] + int(angle * 10) + 100;
+  a.sex = 1 + seed % 2;
+  a.race = 1 + seed % 6;
+  a.education = 1 + seed % 8;
+  a.id = QString::number(10000000000LL + 7919LL * seed * seed).right(11);
+  a.age = "83";  // the age read is replaced by the one the date of birth gives
+  a.dob = dobMarked;
+  a.responses = RandomResponses(seed);
+  SheetGen::ScanSettings scan;
+  scan.angle = angle;
+  scan.offset = offset;
+  scan.noise = noise;
+  scan.seed = seed;
+  const ProgramRun run = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet." + format));
+  QVERIFY2(run.exitCode == 0 && !run.crashed, qPrintable(Failure(run)));
+  const QJsonObject o = Json(run);
+  QCOMPARE(o["sex"].toString(), QString::number(a.sex));
+  QCOMPARE(o["race"].toString(), QString::number(a.race));
+  QCOMPARE(o["education"].toString(), QString::number(a.education));
+  QCOMPARE(o["id"].toString(), a.id);
+  QCOMPARE(o["ageMarked"].toString(), a.age);
+  QCOMPARE(o["dob"].toString(), dob);
+  QCOMPARE(o["age"].toString(), age);
+  QCOMPARE(o["responses"].toString(), a.responses);
+  QCOMPARE(o["multiMarks"].toArray().size(), 0);
+  QVERIFY(o["review"].isNull());
+  const float sheetAngle = static_cast<float>(o["angle"].toDouble());
+  QVERIFY2(qAbs(sheetAngle - angle) < 0.1, qPrintable(QString::number(sheetAngle)));
+
+  // The records hold the positions computed for this sheet.
+  auto db = ProgramDb::Open(sheet.program.File(ProgramDb::kFileName));
+  QVERIFY(db.ok());
+  auto table = (*db)->OpenRecordset(L::kTable);
+  QVERIFY(table.ok());
+  for ((*table)->MoveFirst(); !(*table)->AfterLast(); (*table)->MoveNext()) {
+    PolarPoint p;
+    p.r = (*table)->Value("r").toFloat();
+    p.theta = (*table)->Value("theta").toFloat() + sheetAngle;
+    PolarToXY(p);
+    QCOMPARE((*table)->Value("x").toInt(), int(p.x));
+    QCOMPARE((*table)->Value("y").toInt(), int(p.y));
+  }
+}
+
+void tst_ReadSheetCli::multipleMarks_data() {
+  QTest::addColumn<int>("count");
+  QTest::newRow("10 are listed") << 10;
+  QTest::newRow("11 give the warning") << 11;
+}
+
+void tst_ReadSheetCli::multipleMarks() {
+  QFETCH(int, count);
+  Sheet sheet;
+  SheetGen::Answers a;
+  a.sex = 2;
+  a.race = 3;
+  a.education = 5;
+  a.id = "55544433322";
+  a.age = "15";
+  a.dob = "070710";
+  a.responses = RandomResponses(5);
+  std::vector<SheetGen::Mark> marks = SheetGen::MarksFor(a);
+  // A second, lighter mark beside the chosen one: the darker one still counts.
+  QStringList expected;
+  const auto addStray = [&](int record, int chosen, int bubbles) {
+    marks.push_back({record, (chosen + 1) % bubbles, SheetGen::MarkStyle::Partial});
+    expected << sheet.layout[record].name;
+  };
+  addStray(L::kRaceRecord, a.race - 1, 6);
+  addStray(L::kIdFirstRecord + 2, a.id[2].digitValue(), 10);
+  for (int item = 10; expected.size() < count - 1; item += 9)
+    addStray(L::kItemFirstRecord + item - 1, a.responses[item - 1].digitValue() - 1, item <= 97 ? 2 : 4);
+  addStray(L::kBirthDateFirstRecord + 1, a.dob[1].digitValue(), 10);
+  SheetGen::ScanSettings scan;
+  scan.angle = 2;
+  scan.noise = true;
+  const ProgramRun run = sheet.Read(sheet.Draw(marks, scan));
+  QVERIFY2(run.exitCode == 0, qPrintable(Failure(run)));
+  const QJsonObject o = Json(run);
+  QCOMPARE(o["responses"].toString(), a.responses);
+  QCOMPARE(o["race"].toString(), QString::number(a.race));
+  QCOMPARE(o["id"].toString(), a.id);
+  QCOMPARE(o["dob"].toString(), QString("07/07/2010"));
+  QStringList names;
+  for (const QJsonValue& v : o["multiMarks"].toArray()) names << v.toString();
+  QCOMPARE(names, expected);
+  const QJsonObject review = o["review"].toObject();
+  if (count <= 10) {
+    QCOMPARE(review["title"].toString(), QString("Scan sheet Answers"));
+    for (const QString& name : expected) QVERIFY(review["text"].toString().contains("     " + name.leftJustified(30)));
+  } else {
+    QCOMPARE(review["title"].toString(), QString("Scan Sheet Answers"));
+    QVERIFY(review["text"].toString().startsWith("Warning Many answers"));
+  }
+}
+
+void tst_ReadSheetCli::faintMarksCountErasedOnesDoNot() {
+  Sheet sheet;
+  std::vector<SheetGen::Mark> marks;
+  marks.push_back({L::kItemFirstRecord + 0, 1, SheetGen::MarkStyle::Faint});
+  marks.push_back({L::kItemFirstRecord + 1, 0, SheetGen::MarkStyle::Erased});
+  // A changed answer: the first choice erased, the second marked.
+  marks.push_back({L::kItemFirstRecord + 2, 0, SheetGen::MarkStyle::Erased});
+  marks.push_back({L::kItemFirstRecord + 2, 1, SheetGen::MarkStyle::Full});
+  marks.push_back({L::kItemFirstRecord + 104, 3, SheetGen::MarkStyle::Faint});
+  marks.push_back({L::kIdFirstRecord, 9, SheetGen::MarkStyle::Faint});
+  SheetGen::ScanSettings scan;
+  scan.angle = -4;
+  scan.noise = true;
+  const ProgramRun run = sheet.Read(sheet.Draw(marks, scan));
+  QVERIFY2(run.exitCode == 0, qPrintable(Failure(run)));
+  const QJsonObject o = Json(run);
+  QCOMPARE(o["responses"].toString(), "202" + QString(101, '0') + "4");
+  QCOMPARE(o["id"].toString(), "9" + QString(10, 'N'));
+  QCOMPARE(o["multiMarks"].toArray().size(), 0);
+}
+
+void tst_ReadSheetCli::colourAndGreyPagesReadAlike() {
+  Sheet sheet;
+  SheetGen::Answers a;
+  a.sex = 1;
+  a.race = 6;
+  a.education = 8;
+  a.id = "90817263544";
+  a.age = "16";
+  a.dob = "010110";
+  a.responses = RandomResponses(9);
+  SheetGen::ScanSettings scan;
+  scan.angle = -2.5;
+  scan.noise = true;
+  const QString colour = sheet.Draw(SheetGen::MarksFor(a), scan, "colour.png");
+  scan.grey = true;
+  const QImage greyImage = SheetGen::DrawFilledSheet(sheet.layout, SheetGen::MarksFor(a), scan);
+  QCOMPARE(greyImage.format(), QImage::Format_Grayscale8);
+  const QString grey = sheet.Write(greyImage, "grey.png");
+  const ProgramRun fromColour = sheet.Read(colour);
+  const ProgramRun fromGrey = sheet.Read(grey);
+  QVERIFY2(fromColour.exitCode == 0, qPrintable(Failure(fromColour)));
+  QVERIFY2(fromGrey.exitCode == 0, qPrintable(Failure(fromGrey)));
+  QCOMPARE(Json(fromGrey), Json(fromColour));
+  QCOMPARE(Json(fromGrey)["responses"].toString(), a.responses);
+  QCOMPARE(Json(fromGrey)["id"].toString(), a.id);
+}
+
+void tst_ReadSheetCli::sheetNotFound_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("blank page") << "blank"
+                              << "Anchor Box not found";
+  QTest::newRow("no reference box") << "anchor only"
+                                    << "Reference Box not found";
+  QTest::newRow("sheet shifted off the anchor window") << "shifted"
+                                                       << "Anchor Box not found";
+}
+
+void tst_ReadSheetCli::sheetNotFound() {
+  QFETCH(QString, page);
+  QFETCH(QString, message);
+  Sheet sheet;
+  const QByteArray before = ReadFileBytes(sheet.program.File(ProgramDb::kFileName));
+  SheetGen::ScanSettings scan;
+  scan.noise = true;
+  QImage image;
+  if (page == "blank") {
+    scan.blankPage = true;
+    image = SheetGen::DrawFilledSheet(sheet.layout, {}, scan);
+  } else if (page == "shifted") {
+    scan.offset = QPointF(60, 0);
+    image = SheetGen::DrawFilledSheet(sheet.layout, {}, scan);
+  } else {
+    image = QImage(L::kPageWidth, L::kPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(L::kAnchorBoxOnPage, Qt::black);
+  }
+  const QString path = sheet.Write(image, "page.png");
+  const ProgramRun run = sheet.Read(path);
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains(message) && run.err.contains(path), qPrintable(run.err));
+  QVERIFY(run.out.isEmpty());
+  QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
+}
+
+void tst_ReadSheetCli::badInput_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("not an image") << "garbage" << 1 << "cannot read the image file";
+  QTest::newRow("no such file") << "missing" << 1 << "not found";
+  QTest::newRow("no program database") << "no database" << 1 << "VOXA_32.MDB";
+  QTest::newRow("no image named") << "no image" << 2 << "give one image file";
+}
+
+void tst_ReadSheetCli::badInput() {
+  QFETCH(QString, what);
+  QFETCH(int, exitCode);
+  QFETCH(QString, message);
+  Sheet sheet;
+  QString image = sheet.dir.filePath("sheet.png");
+  QString programDir = sheet.program.path();
+  if (what == "garbage") {
+    QFile f(image);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x89PNG not really");
+  } else if (what == "no database") {
+    image = sheet.Draw({}, {});
+    programDir = sheet.dir.path();
+  }
+  QStringList args{"read-sheet", "--program-dir", programDir};
+  if (what != "no image") args << image;
+  const ProgramRun run = RunCli(args);
+  QCOMPARE(run.exitCode, exitCode);
+  QVERIFY2(run.err.contains(message), qPrintable(run.err));
+  if (what != "no image" && what != "no database") QVERIFY(run.err.contains(image));
+}
+
+void tst_ReadSheetCli::blankSheetImageReadsEmpty() {
+  Sheet sheet;
+  const QString png = sheet.dir.filePath("blank.png");
+  const ProgramRun drawn = RunCli({"blank-sheet", "--program-dir", sheet.program.path(), "--out", png});
+  QVERIFY2(drawn.exitCode == 0, qPrintable(Failure(drawn)));
+  const QImage image(png);
+  QCOMPARE(image.size(), QSize(850, 1400));
+  QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 100);
+  const ProgramRun run = sheet.Read(png);
+  QVERIFY2(run.exitCode == 0, qPrintable(Failure(run)));
+  const QJsonObject o = Json(run);
+  QCOMPARE(o["sex"].toString(), QString("0"));
+  QCOMPARE(o["id"].toString(), QString(11, 'N'));
+  QCOMPARE(o["responses"].toString(), QString(105, '0'));
+  QCOMPARE(o["dob"].toString(), QString("NN/NN/19NN"));
+  QCOMPARE(o["anchor"].toObject()["x"].toInt(), 25);
+  QCOMPARE(o["anchor"].toObject()["y"].toInt(), 90);
+  QCOMPARE(o["angle"].toDouble(), 0.0);
+}
+
+void tst_ReadSheetCli::printedPdfSheetReads() {
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  if (pdftoppm.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils are not installed");
+  Sheet sheet;
+  const QString pdf = sheet.dir.filePath("blank.pdf");
+  const ProgramRun drawn = RunCli({"blank-sheet", "--program-dir", sheet.program.path(), "--out", pdf});
+  QVERIFY2(drawn.exitCode == 0, qPrintable(Failure(drawn)));
+  const ProgramRun info = RunProgram(pdfinfo, {pdf});
+  QVERIFY2(info.out.contains("612 x 1008 pts"), qPrintable(info.out));  // legal paper
+  // Printed and scanned at 100 dpi, then filled in with a pencil.
+  const ProgramRun raster = RunProgram(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, sheet.dir.filePath("p")});
+  QVERIFY2(raster.exitCode == 0, qPrintable(raster.err));
+  QImage page(sheet.dir.filePath("p.png"));
+  QCOMPARE(page.size(), QSize(850, 1400));
+  SheetGen::Answers a;
+  a.sex = 2;
+  a.id = "12121212121";
+  a.dob = "123199";
+  a.responses = RandomResponses(3);
+  {
+    QPainter p(&page);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 80, 80));
+    for (const SheetGen::Mark& m : SheetGen::MarksFor(a))
+      p.drawEllipse(BubbleOnPage(sheet.layout[m.record], L::IsRowRecord(m.record), m.bubble) +
+                        QPointF(L::kBubbleCentre, L::kBubbleCentre),
+                    10, 10);
+  }
+  const ProgramRun run = sheet.Read(sheet.Write(page, "printed.png"));
+  QVERIFY2(run.exitCode == 0, qPrintable(Failure(run)));
+  const QJsonObject o = Json(run);
+  QCOMPARE(o["sex"].toString(), QString("2"));
+  QCOMPARE(o["id"].toString(), a.id);
+  QCOMPARE(o["dob"].toString(), QString("12/31/1999"));
+  QCOMPARE(o["responses"].toString(), a.responses);
+}
+
+QTEST_MAIN(tst_ReadSheetCli)
+#include "tst_ReadSheetCli.moc"

@@ -1,0 +1,52 @@
+#pragma once
+// Synthetic scans of filled answer sheets for tests and benchmarks: our sheet drawn from the
+// layout, pencil marks on chosen bubbles, then the scanner's part: a turn and a shift of the
+// page, noise, and a colour or grey image.
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "scan/SheetLayout.h"
+
+namespace SheetGen {
+
+enum class MarkStyle {
+  Full,     // a filled circle of soft pencil
+  Faint,    // filled, but pressed lightly: still a mark
+  Partial,  // a small dot inside the circle: a mark, lighter than a full one
+  Erased,   // the grey smudge an eraser leaves: no mark
+};
+
+struct Mark {
+  int record = 0;  // 0-based record of "ScanItem"
+  int bubble = 0;  // 0-based bubble of that row or column
+  MarkStyle style = MarkStyle::Full;
+};
+
+// What a client marked, as the reader reports it.
+struct Answers {
+  int sex = 0;  // 0 none, else 1-based
+  int race = 0;
+  int education = 0;
+  QString id;         // up to 11 characters, digits or "N"
+  QString age;        // 2 characters
+  QString dob;        // "mmddyy", digits or "N"
+  QString responses;  // up to 105 answer codes "0".."4"
+};
+std::vector<Mark> MarksFor(const Answers& answers);
+
+struct ScanSettings {
+  double angle = 0;  // degrees the page is turned (positive: clockwise), about the anchor box
+  QPointF offset;    // pixels the page is shifted
+  bool noise = false;
+  bool grey = false;       // an 8-bit grey scan instead of a colour one
+  bool blankPage = false;  // a page with nothing printed on it
+  quint32 seed = 1;
+};
+
+// An 850 x 1400 scan at 100 dpi.
+QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
+                       const ScanSettings& scan);
+
+}  // namespace SheetGen

@@ -1,0 +1,91 @@
+// voxa-sheetgen: writes a synthetic scan of a filled answer sheet, for trying the reader by hand
+// (the tests use the same library code).
+//   voxa-sheetgen --program-dir P --out FILE [--sex N] [--race N] [--education N] [--id DIGITS]
+//     [--age DD] [--dob MMDDYY] [--responses CODES] [--mark RECORD:BUBBLE[:faint|partial|erased]]...
+//     [--angle DEG] [--offset DX,DY] [--noise] [--grey] [--blank] [--seed N]
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "FilledSheet.h"
+#include "scan/SheetLayout.h"
+#include "shell/ProgramDb.h"
+
+namespace {
+int Fail(const QString& message) {
+  std::fprintf(stderr, "voxa-sheetgen: %s\n", qPrintable(message));
+  return 1;
+}
+
+bool ParseMark(const QString& text, SheetGen::Mark* mark) {
+  const QStringList parts = text.split(':');
+  if (parts.size() < 2 || parts.size() > 3) return false;
+  bool ok1 = false, ok2 = false;
+  mark->record = parts[0].toInt(&ok1) - 1;  // records are numbered from 1 on the command line
+  mark->bubble = parts[1].toInt(&ok2);
+  if (!ok1 || !ok2) return false;
+  const QString style = parts.value(2);
+  if (style.isEmpty())
+    mark->style = SheetGen::MarkStyle::Full;
+  else if (style == "faint")
+    mark->style = SheetGen::MarkStyle::Faint;
+  else if (style == "partial")
+    mark->style = SheetGen::MarkStyle::Partial;
+  else if (style == "erased")
+    mark->style = SheetGen::MarkStyle::Erased;
+  else
+    return false;
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Writes a synthetic scan of a filled VOXA answer sheet.");
+  parser.addHelpOption();
+  const QStringList valued{"program-dir", "out",       "sex",  "race",  "education", "id",  "age",
+                           "dob",         "responses", "mark", "angle", "offset",    "seed"};
+  for (const QString& name : valued) parser.addOption(QCommandLineOption(name, name, "value"));
+  for (const char* flag : {"noise", "grey", "blank"}) parser.addOption(QCommandLineOption(flag, flag));
+  parser.process(app);
+  if (!parser.isSet("program-dir") || !parser.isSet("out")) return Fail("give --program-dir and --out");
+
+  auto db = ProgramDb::Open(QDir(parser.value("program-dir")).filePath(ProgramDb::kFileName));
+  if (!db) return Fail(db.error().message);
+  auto layout = LoadScanLayout(**db);
+  if (!layout) return Fail(layout.error().message);
+
+  SheetGen::Answers answers;
+  answers.sex = parser.value("sex").toInt();
+  answers.race = parser.value("race").toInt();
+  answers.education = parser.value("education").toInt();
+  answers.id = parser.value("id");
+  answers.age = parser.value("age");
+  answers.dob = parser.value("dob");
+  answers.responses = parser.value("responses");
+  std::vector<SheetGen::Mark> marks = SheetGen::MarksFor(answers);
+  for (const QString& text : parser.values("mark")) {
+    SheetGen::Mark m;
+    if (!ParseMark(text, &m)) return Fail("bad --mark '" + text + "' (RECORD:BUBBLE[:faint|partial|erased])");
+    marks.push_back(m);
+  }
+
+  SheetGen::ScanSettings scan;
+  scan.angle = parser.value("angle").toDouble();
+  if (parser.isSet("offset")) {
+    const QStringList xy = parser.value("offset").split(',');
+    if (xy.size() != 2) return Fail("--offset wants DX,DY");
+    scan.offset = QPointF(xy[0].toDouble(), xy[1].toDouble());
+  }
+  scan.noise = parser.isSet("noise");
+  scan.grey = parser.isSet("grey");
+  scan.blankPage = parser.isSet("blank");
+  if (parser.isSet("seed")) scan.seed = parser.value("seed").toUInt();
+
+  const QImage image = SheetGen::DrawFilledSheet(*layout, marks, scan);
+  if (!image.save(parser.value("out"))) return Fail("cannot write '" + parser.value("out") + "'");
+  return 0;
+}
