@@ -1,9 +1,11 @@
 #pragma once
 // What a window test needs: a program folder with the built data, an empty data folder,
-// the shared state and the scripted message boxes.
+// the shared state, the scripted message boxes and a printer that records what is printed
+// (so that no window test prints on a real printer).
 #include <QTemporaryDir>
 
 #include "common/Fixtures.h"
+#include "common/RecordingPrinter.h"
 #include "common/ScriptedDialogs.h"
 #include "shell/UiContext.h"
 
@@ -12,7 +14,10 @@ struct UiFixture {
   QTemporaryDir dataDir;
   AppState state{program.path()};
   ScriptedDialogs dialogs;
+  std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
   UiContext ui{state, dialogs};
+
+  UiFixture() { ui.printer = printer; }
 
   // Writes the clients to the data folder and loads them as the current store.
   void LoadClients(const std::vector<ClientRecord>& clients) {

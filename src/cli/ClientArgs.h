@@ -1,0 +1,17 @@
+#pragma once
+// Shared by the commands that read one data folder's client file and the program folder.
+#include <QString>
+#include <vector>
+
+#include "clients/ClientRecord.h"
+
+namespace Cli {
+// The clients of the data folder's client file; false with a message on stderr when the
+// folder or the file is missing or damaged.
+bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients);
+// A program folder that exists; false with a message otherwise.
+bool CheckProgramFolder(const QString& folder);
+// "--client N" as a slot of `count` clients: kOk, or the exit code after a message (kUsage
+// for a value that is no client number, kFailed for a client the folder does not hold).
+int ParseSlot(const QString& text, int count, int* slot);
+}  // namespace Cli

@@ -1,0 +1,29 @@
+#include "scoring/PrintReport.h"
+
+#include "scoring/ReportMessages.h"
+#include "scoring/ReportPages.h"
+#include "scoring/ScoreAndPrint.h"
+#include "shell/WindowRoutines.h"
+
+bool PrintReport(UiContext& ui, QWidget* parent) {
+  MouseWait();
+  auto text = ReadReportText(ui.state.ProgramFile(kReportFileName));
+  if (!text) {
+    MouseDefault();
+    ui.dialogs.Critical(parent, text.error().message, kPrintTitle);
+    return false;
+  }
+  ReportPrinter& printer = *ui.printer;
+  if (printer.DefaultPrinterName().isEmpty()) {
+    MouseDefault();
+    ui.dialogs.Critical(parent, kNoPrinterText, kPrintTitle);
+    return false;
+  }
+  const Status printed = printer.Print(SplitReportPages(*text));
+  MouseDefault();
+  if (!printed) {
+    ui.dialogs.Critical(parent, "The report could not be printed.\n" + printed.error().message, kPrintTitle);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,49 @@
+#include "scoring/ReportBatch.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "scoring/ScoreAndPrint.h"
+
+namespace {
+// Replaces `to` with a copy of `from`.
+Status CopyOver(const QString& from, const QString& to) {
+  if (QFile::exists(to) && !QFile::remove(to))
+    return MakeError(QStringLiteral("The file '%1' cannot be replaced.").arg(to), ErrorKind::PermissionDenied);
+  QFile source(from);
+  if (!source.copy(to))
+    return MakeError(
+        QStringLiteral("The report '%1' cannot be copied to '%2': %3").arg(from, to, source.errorString()));
+  return Status::Ok();
+}
+}  // namespace
+
+QString BatchCopyPath(const QString& programFolder, int copyNumber) {
+  return QDir(programFolder).filePath(QStringLiteral("temp%1").arg(copyNumber));
+}
+
+std::vector<ReportBatchEntry> NumberInListOrder(const std::vector<qint16>& clientSlots) {
+  std::vector<ReportBatchEntry> entries;
+  for (size_t i = 0; i < clientSlots.size(); ++i) entries.push_back({clientSlots[i], static_cast<int>(i) + 1});
+  return entries;
+}
+
+std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount) {
+  std::vector<ReportBatchEntry> entries;
+  for (qint16 slot = 1; slot <= clientCount; ++slot) entries.push_back({slot, slot});
+  return entries;
+}
+
+Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries) {
+  const QString report = QDir(state.ProgramFolder).filePath(kReportFileName);
+  for (const ReportBatchEntry& entry : entries) {
+    state.clients.CurrentClient = entry.slot;
+    if (Status s = ScoreAndPrintClient(state); !s) return s;
+    if (Status s = CopyOver(report, BatchCopyPath(state.ProgramFolder, entry.copyNumber)); !s) return s;
+  }
+  return Status::Ok();
+}
+
+Status RestoreBatchCopy(const AppState& state, int copyNumber) {
+  return CopyOver(BatchCopyPath(state.ProgramFolder, copyNumber), QDir(state.ProgramFolder).filePath(kReportFileName));
+}

@@ -1,0 +1,38 @@
+#include "scoring/ReportLines.h"
+
+#include "shell/Cp1252.h"
+
+ReportLines& ReportLines::Blanks(int n) {
+  if (n > 0) line_ += QString(n, ' ');
+  return *this;
+}
+
+ReportLines& ReportLines::Column(int n) {
+  if (line_.size() >= n) End();
+  return Blanks(n - 1 - static_cast<int>(line_.size()));
+}
+
+ReportLines& ReportLines::Text(const QString& text) {
+  line_ += text;
+  return *this;
+}
+
+ReportLines& ReportLines::Number(int value) {
+  line_ += (value < 0 ? QString::number(value) : ' ' + QString::number(value)) + ' ';
+  return *this;
+}
+
+ReportLines& ReportLines::End() {
+  text_ += line_;
+  text_ += QStringLiteral("\r\n");
+  line_.clear();
+  return *this;
+}
+
+ReportLines& ReportLines::FormFeed() {
+  if (!line_.isEmpty()) End();
+  line_ = QChar('\f');
+  return End();
+}
+
+QByteArray ReportLines::Bytes() const { return Cp1252::Encode(text_); }

@@ -1,0 +1,5 @@
+#include "scoring/ReportMessages.h"
+
+void ShowReportError(UiContext& ui, QWidget* parent, const Error& error) {
+  ui.dialogs.Critical(parent, error.message + "\n\nNo report was written.", "Client Report");
+}

@@ -1,0 +1,68 @@
+#include "scoring/ScoreAndPrint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "scoring/ReportWriter.h"
+
+namespace {
+struct Run {
+  ScoringData data;
+  ScoreState score;
+};
+
+// Constants, tables, client, raw scores, percentiles: everything before the report.
+Result<Run> Score(const QString& programFolder, const ClientRecord& client, qint16 slot) {
+  Run run;
+  InitScoringConstants(run.score);
+  auto data = LoadScoringTables(programFolder);
+  if (!data) return data.error();
+  run.data = std::move(*data);
+  LoadClientForScoring(client, slot, run.score);
+  ComputeRawScores(run.data.tables, run.score);
+  ComputePercentiles(run.data.tables, run.score);
+  return run;
+}
+}  // namespace
+
+Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord& client, qint16 slot) {
+  auto run = Score(programFolder, client, slot);
+  if (!run) return run.error();
+  return run->score;
+}
+
+Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
+                                     int reportOption, ScoreState* scores) {
+  auto run = Score(programFolder, client, slot);
+  if (!run) return run.error();
+  if (scores) *scores = run->score;
+  return WriteReport(run->data, run->score, reportOption);
+}
+
+Status WriteReportFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return MakeError(QStringLiteral("The report file '%1' cannot be written: %2").arg(path, file.errorString()),
+                     ErrorKind::PermissionDenied);
+  return Status::Ok();
+}
+
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption) {
+  const QString path = QDir(programFolder).filePath(kReportFileName);
+  auto report = ScoreClientReport(programFolder, client, slot, reportOption);
+  Status written = report ? WriteReportFile(path, *report) : Status(report.error());
+  if (!written) QFile::remove(path);
+  return written;
+}
+
+Status ScoreAndPrintClient(AppState& state) {
+  ScoreState constants;
+  InitScoringConstants(constants, state);
+  const qint16 slot = state.clients.CurrentClient;
+  if (slot < 1 || slot > state.clients.ClientCount) {
+    QFile::remove(state.ProgramFile(kReportFileName));
+    return MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot));
+  }
+  return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
+}

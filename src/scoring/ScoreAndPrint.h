@@ -1,0 +1,32 @@
+#pragma once
+// The whole chain of one report: constants, tables, client, raw scores, percentiles and the
+// report file. Every request for a report runs it afresh; nothing is kept between runs.
+#include <QByteArray>
+#include <QString>
+
+#include "clients/ClientRecord.h"
+#include "scoring/Scoring.h"
+#include "shell/AppState.h"
+#include "shell/Result.h"
+
+inline constexpr const char* kReportFileName = "REPORT.PRN";
+
+// Scores the client in slot `state.clients.CurrentClient` with `state.ReportOption` and writes
+// REPORT.PRN in the program folder. On failure (a data file missing or malformed) the error
+// names the file and the place, and no report file is left behind: an older REPORT.PRN is
+// removed so that it cannot be printed as this client's.
+Status ScoreAndPrintClient(AppState& state);
+
+// The same for a record that is not in a client table (the command-line tool).
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption);
+
+// The chain returning the report's bytes instead of writing them. `scores` receives the
+// run's results.
+Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
+                                     int reportOption, ScoreState* scores = nullptr);
+
+// Scoring only (no report): tables, client, raw scores and percentiles.
+Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord& client, qint16 slot);
+
+// Writes report bytes to `path` through a temporary file: a failed write leaves no half file.
+Status WriteReportFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,11 @@
+#include "common/RecordingPrinter.h"
+
+Status RecordingPrinter::Print(const ReportPages& pages) {
+  printed.push_back(pages);
+  return Status::Ok();
+}
+
+QString RecordingPrinter::ChoosePdfPath(QWidget*, const QString& suggestedPath) {
+  suggestedPdfPath = suggestedPath;
+  return pdfPath;
+}

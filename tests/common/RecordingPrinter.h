@@ -1,0 +1,19 @@
+#pragma once
+// Test double of the printer seam: keeps every printed report instead of printing it, and
+// hands out a prepared path when asked where to save a PDF.
+#include <QString>
+#include <vector>
+
+#include "scoring/ReportPrinter.h"
+
+class RecordingPrinter : public ReportPrinter {
+ public:
+  QString DefaultPrinterName() override { return name; }
+  Status Print(const ReportPages& pages) override;
+  QString ChoosePdfPath(QWidget* parent, const QString& suggestedPath) override;
+
+  QString name = "RECORDER";         // empty: no printer set up
+  std::vector<ReportPages> printed;  // one entry per print job, in order
+  QString pdfPath;                   // answer to ChoosePdfPath (empty = cancelled)
+  QString suggestedPdfPath;          // what the window suggested
+};
