@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "entry/frmVerify.h"
+#include "scoring/PrintBatch.h"
+#include "scoring/frmPrintSelected.h"
+#include "scoring/frmViewReport.h"
 #include "shell/WindowRoutines.h"
 #include "supervisor/CheckSecretCode.h"
 #include "supervisor/DeleteNames.h"
@@ -231,4 +234,21 @@ void frmSupervisorOptions::Execute() {
 void frmSupervisorOptions::ExecuteReports() {
   if (RefuseEmptyStore("Print Report")) return;
   if (!CheckSecretCode(ui_, this)) return;
+  switch (printOption_) {
+    case 0: {
+      frmViewReport view(ui_, this);
+      view.exec();
+      break;
+    }
+    case 1: {
+      frmPrintSelected select(ui_, this);
+      select.exec();
+      break;
+    }
+    case 2:
+      // Copies numbered by slot; the current client is slot 1 afterwards, printed or not.
+      PrintReportBatch(ui_, this, NumberBySlot(state().clients.ClientCount));
+      state().clients.CurrentClient = 1;
+      break;
+  }
 }

@@ -11,8 +11,11 @@
 #include "clients/ClientFile.h"
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
+#include "scoring/ReportBatch.h"
+#include "scoring/ScoreAndPrint.h"
 #include "shell/Cp1252.h"
 #include "shell/frmMainMenu.h"
+#include "supervisor/SecretCode.h"
 #include "supervisor/frmSupervisorOptions.h"
 
 namespace {
@@ -27,6 +30,22 @@ void PressExecute(QWidget* w) {
   Find<QPushButton>(w, "cmdMenuChoice_0")->setFocus();
   PressKey(Qt::Key_Return);
 }
+
+// Moves an option group of the Reports tab from its first option down to `index`.
+void ChooseOption(QWidget* w, const QString& group, int index) {
+  Find<QRadioButton>(w, group + "_0")->setFocus();
+  for (int i = 0; i < index; ++i) PressKey(Qt::Key_Down);
+}
+
+// Gives the secret code at the prompt that opens next; `then` runs on the window after it.
+void GiveSecretCode(std::function<void(QWidget*)> then = {}) {
+  WhenModal([then](QWidget*) {
+    if (then) WhenModal(then);
+    TypeText(QString(QChar(SecretCode::kDefaultLetter)).toLower());
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+  });
+}
 }  // namespace
 
 class tst_SupervisorOptions : public QObject {
@@ -39,6 +58,9 @@ class tst_SupervisorOptions : public QObject {
   void tabsAndOptions();
   void onlyPrintingAsksForSecretCode_data();
   void onlyPrintingAsksForSecretCode();
+  void printOptionsOpenTheirWindows_data();
+  void printOptionsOpenTheirWindows();
+  void printAllKeepsCopiesBySlot();
   void deleteNamesFromMainMenuShowsMaskedNames();
 
  private:
@@ -169,6 +191,57 @@ void tst_SupervisorOptions::onlyPrintingAsksForSecretCode() {
   QCOMPARE(f_->dialogs.shown.empty() ? QString() : f_->dialogs.shown[0].title, firstMessage);
   QCOMPARE(ReadFileBytes(ClientFile::PathIn(f_->dataDir.path())), before);
   QVERIFY(!window.isVisible());
+}
+
+void tst_SupervisorOptions::printOptionsOpenTheirWindows_data() {
+  QTest::addColumn<int>("printOption");
+  QTest::addColumn<QString>("opened");
+  QTest::newRow("current client's report") << 0 << "frmViewReport";
+  QTest::newRow("select and print") << 1 << "frmPrintSelected";
+}
+
+void tst_SupervisorOptions::printOptionsOpenTheirWindows() {
+  QFETCH(int, printOption);
+  QFETCH(QString, opened);
+  f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
+  frmSupervisorOptions window(f_->ui);
+  QString openedName;
+  WhenModal([&](QWidget* w) {
+    ChooseOption(w, "optPrintOption", printOption);
+    GiveSecretCode([&](QWidget* report) {
+      openedName = report->objectName();
+      static_cast<QDialog*>(report)->reject();
+    });
+    PressExecute(w);
+  });
+  window.exec();
+  QCOMPARE(openedName, opened);
+  QVERIFY(f_->printer->printed.empty());
+  QVERIFY(!window.isVisible());
+}
+
+void tst_SupervisorOptions::printAllKeepsCopiesBySlot() {
+  f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn"), SampleClient("Eve Ford")});
+  f_->state.clients.CurrentClient = 2;
+  frmSupervisorOptions window(f_->ui);
+  WhenModal([&](QWidget* w) {
+    ChooseOption(w, "optPrintOption", 2);
+    ChooseOption(w, "optReportOption", 1);  // one-page report
+    GiveSecretCode();
+    PressExecute(w);
+  });
+  window.exec();
+  QVERIFY2(f_->dialogs.shown.empty(), qPrintable(f_->dialogs.Texts().join('|')));
+  QCOMPARE(f_->state.ReportOption, qint16(1));
+  QCOMPARE(f_->printer->printed.size(), size_t(3));
+  for (qint16 slot = 1; slot <= 3; ++slot) {
+    const QByteArray copy = ReadFileBytes(BatchCopyPath(f_->program.path(), slot));
+    QCOMPARE(copy, *ScoreClientReport(f_->program.path(), f_->state.clients.Slot(slot), slot, 1));
+    const QString name = f_->state.clients.Slot(slot).Trimmed(ClientField::Name);
+    QVERIFY2(f_->printer->printed[slot - 1].first().join('\n').contains(name), qPrintable(name));
+  }
+  QCOMPARE(ReadFileBytes(f_->program.File(kReportFileName)), ReadFileBytes(BatchCopyPath(f_->program.path(), 3)));
+  QCOMPARE(f_->state.clients.CurrentClient, qint16(1));
 }
 
 void tst_SupervisorOptions::deleteNamesFromMainMenuShowsMaskedNames() {
