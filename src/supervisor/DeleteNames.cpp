@@ -22,8 +22,8 @@ void DeleteNames(UiContext& ui, QWidget* parent) {
   if (!outcome.status) {
     ui.dialogs.Critical(parent,
                         outcome.status.error().message +
-                            QStringLiteral("\n\nThe names and ID numbers of %1 clients were deleted by this run; "
-                                           "%2 clients still hold them. Run Delete Names again to finish the rest.")
+                            QStringLiteral("\n\nNames and ID numbers deleted by this run: %1. Clients that "
+                                           "still hold them: %2. Run Delete Names again to finish the rest.")
                                 .arg(outcome.scrambled)
                                 .arg(outcome.remaining),
                         "Delete Names");

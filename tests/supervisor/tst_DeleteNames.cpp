@@ -139,7 +139,7 @@ void tst_DeleteNames::failedWriteIsReportedAndRerunFinishes() {
   const ShownMessage& failure = f_->dialogs.shown[1];
   QCOMPARE(failure.icon, MsgIcon::Critical);
   QVERIFY2(failure.text.contains(ClientFile::PathIn(f_->dataDir.path())), qPrintable(failure.text));
-  QVERIFY(failure.text.contains("2 clients still hold them. Run Delete Names again"));
+  QVERIFY(failure.text.contains("Clients that still hold them: 2. Run Delete Names again"));
 
   QVERIFY(QDir().rmdir(obstacle));
   DeleteNames(f_->ui, nullptr);
