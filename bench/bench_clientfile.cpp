@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "clients/ClientStore.h"
+#include "base/ClientStore.h"
+
+using namespace voxa;
 
 namespace {
 struct FullFolder {

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "clients/ClientStore.h"
+#include "base/AppState.h"
+#include "base/ClientStore.h"
 #include "scoring/ReportBatch.h"
 #include "scoring/ScoreAndPrint.h"
-#include "shell/AppState.h"
+
+using namespace voxa;
 
 namespace {
 struct FullFolder {

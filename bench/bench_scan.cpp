@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 
 #include "FilledSheet.h"
+#include "base/Clock.h"
+#include "base/ProgramDb.h"
 #include "scan/BoxFinding.h"
 #include "scan/PrepareScanImage.h"
 #include "scan/SheetRead.h"
-#include "shell/Clock.h"
-#include "shell/ProgramDb.h"
+
+using namespace voxa;
 
 namespace {
 struct Fixture {

@@ -1,22 +1,27 @@
-# Adds every direct sub-folder of the current source folder that has a CMakeLists.txt,
-# so a new subsystem needs no edit of its parent.
+# Adds every direct sub-folder of the current source folder that has a CMakeLists.txt, so a
+# new subsystem needs no edit of its parent. The glob is checked again at every build, so an
+# existing build tree picks up a new folder too.
 function(voxa_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+  file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(child ${list_file} DIRECTORY)
+    add_subdirectory(${child})
   endforeach()
 endfunction()
 
-# voxa_add_test(NAME SOURCES a.cpp b.cpp [LIBS extra]) : one QtTest executable under ctest,
-# run under the offscreen platform with the program folder of the build tree at hand.
+# voxa_add_test(NAME [CORE] SOURCES a.cpp b.cpp [LIBS extra] [TIMEOUT s]) : one QtTest
+# executable under ctest, run under the offscreen platform with the program folder of the
+# build tree at hand. CORE tests exercise widget-free code and link the core library only.
 function(voxa_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CORE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE voxa_test_common voxa_ui voxa_core Qt6::Test ${T_LIBS})
+  if(T_CORE)
+    target_link_libraries(${name} PRIVATE voxa_test_core voxa_core Qt6::Test ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE voxa_test_common voxa_ui voxa_core Qt6::Test ${T_LIBS})
+  endif()
   add_dependencies(${name} voxa_program_data)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)

@@ -1,12 +1,14 @@
 // The VOXA desktop program.
 #include <QApplication>
 
-#include "shell/AppState.h"
-#include "shell/Dialogs.h"
+#include "base/AppState.h"
 #include "shell/SelectDataFolder.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartUp.h"
 #include "shell/frmMainMenu.h"
+#include "widgets/Dialogs.h"
+
+using namespace voxa;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

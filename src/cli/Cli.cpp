@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace voxa {
+
 namespace Cli {
 
 std::vector<Command>& Commands() {
@@ -48,3 +50,5 @@ int Error(const QString& message, int code) {
 }
 
 }  // namespace Cli
+
+}  // namespace voxa

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace voxa {
+
 namespace Cli {
 
 enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
@@ -38,3 +40,5 @@ void Out(const QString& text);
 int Error(const QString& message, int code = kFailed);
 
 }  // namespace Cli
+
+}  // namespace voxa

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "base/ClientFile.h"
+#include "base/ClientStore.h"
 #include "cli/Cli.h"
-#include "clients/ClientFile.h"
-#include "clients/ClientStore.h"
+
+namespace voxa {
 
 namespace Cli {
 bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients) {
@@ -38,3 +40,5 @@ int ParseSlot(const QString& text, int count, int* slot) {
   return kOk;
 }
 }  // namespace Cli
+
+}  // namespace voxa

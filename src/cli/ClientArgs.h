@@ -3,7 +3,9 @@
 #include <QString>
 #include <vector>
 
-#include "clients/ClientRecord.h"
+#include "base/ClientRecord.h"
+
+namespace voxa {
 
 namespace Cli {
 // The clients of the data folder's client file; false with a message on stderr when the
@@ -15,3 +17,5 @@ bool CheckProgramFolder(const QString& folder);
 // for a value that is no client number, kFailed for a client the folder does not hold).
 int ParseSlot(const QString& text, int count, int* slot);
 }  // namespace Cli
+
+}  // namespace voxa

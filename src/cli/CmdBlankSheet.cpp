@@ -2,9 +2,11 @@
 // layout of the program database, as a PDF at true size or an image at 100 dpi.
 #include <QDir>
 
+#include "base/ProgramDb.h"
 #include "cli/Cli.h"
 #include "scan/SheetDrawing.h"
-#include "shell/ProgramDb.h"
+
+namespace voxa {
 
 namespace {
 int Run(const QStringList& argList) {
@@ -22,3 +24,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("blank-sheet", "blank-sheet --program-dir P --out FILE.pdf|FILE.png", Run);
 }  // namespace
+
+}  // namespace voxa

@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/ClientFile.h"
+#include "base/ClientStore.h"
 #include "cli/Cli.h"
-#include "clients/ClientFile.h"
-#include "clients/ClientStore.h"
+
+namespace voxa {
 
 namespace {
 int Run(const QStringList& argList) {
@@ -51,3 +53,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("clients", "clients --data-dir D", Run);
 }  // namespace
+
+}  // namespace voxa

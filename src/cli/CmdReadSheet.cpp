@@ -9,12 +9,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/Clock.h"
+#include "base/Inventory.h"
+#include "base/ProgramDb.h"
 #include "cli/Cli.h"
 #include "scan/BoxFinding.h"
 #include "scan/PrepareScanImage.h"
 #include "scan/SheetRead.h"
-#include "shell/Clock.h"
-#include "shell/ProgramDb.h"
+
+namespace voxa {
 
 namespace {
 QJsonObject ToJson(const ScanState& state, const SheetResult& r) {
@@ -45,7 +48,7 @@ int Run(const QStringList& argList) {
 
   std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
   if (args.Has("today")) {
-    const QDate today = QDate::fromString(args.Value("today"), "MM/dd/yyyy");
+    const QDate today = QDate::fromString(args.Value("today"), QLatin1String(kDateFormat));
     if (!today.isValid()) return Cli::Error("--today wants a date as MM/DD/YYYY", Cli::kUsage);
     clock = std::make_unique<FixedClock>(today);
   }
@@ -71,3 +74,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("read-sheet", "read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE", Run);
 }  // namespace
+
+}  // namespace voxa

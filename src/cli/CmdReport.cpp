@@ -6,6 +6,8 @@
 #include "cli/ClientArgs.h"
 #include "scoring/ScoreAndPrint.h"
 
+namespace voxa {
+
 namespace {
 int Run(const QStringList& argList) {
   Cli::Args args;
@@ -38,3 +40,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("report", "report --program-dir P --data-dir D --client N [--option 0|1|2] [--out FILE]", Run);
 }  // namespace
+
+}  // namespace voxa

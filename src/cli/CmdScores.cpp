@@ -9,6 +9,8 @@
 #include "cli/ClientArgs.h"
 #include "scoring/ScoreAndPrint.h"
 
+namespace voxa {
+
 namespace {
 QString CsvField(const QString& text) {
   if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
@@ -85,3 +87,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("scores", "scores --program-dir P --data-dir D [--client N] [--format csv|json]", Run);
 }  // namespace
+
+}  // namespace voxa

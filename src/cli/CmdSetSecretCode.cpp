@@ -2,9 +2,11 @@
 // Only its salted hash is written to VOXA.ini; the letter itself is never printed.
 #include <QDir>
 
+#include "base/Settings.h"
 #include "cli/Cli.h"
-#include "shell/Settings.h"
 #include "supervisor/SecretCode.h"
+
+namespace voxa {
 
 namespace {
 int Run(const QStringList& argList) {
@@ -22,3 +24,5 @@ int Run(const QStringList& argList) {
 }
 Cli::Register reg("set-secret-code", "set-secret-code --program-dir P LETTER", Run);
 }  // namespace
+
+}  // namespace voxa

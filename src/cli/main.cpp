@@ -6,6 +6,8 @@
 
 #include "cli/Cli.h"
 
+using namespace voxa;
+
 namespace {
 int Usage() {
   QString text = "usage: voxa-cli COMMAND [options]\ncommands:\n";

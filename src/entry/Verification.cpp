@@ -1,14 +1,16 @@
 #include "entry/Verification.h"
 
-#include "clients/ClientRecord.h"
+#include "base/ClientRecord.h"
+
+namespace voxa {
 
 Verification::Verification(const QString& storedResponses, const std::array<qint16, 3>& itemSectionEnds)
-    : sectionEnds_(itemSectionEnds), entered_(ClientRecord::kItemCount, QChar('0')) {
+    : sectionEnds_(itemSectionEnds), entered_(kItemCount, QChar('0')) {
   // Trailing blanks go, so a short answer string lists its missing items; leading blanks stay
   // in place, so each stored answer is compared with the same item.
   stored_ = storedResponses;
   while (!stored_.isEmpty() && stored_.back().isSpace()) stored_.chop(1);
-  for (int item = 1; item <= ClientRecord::kItemCount; ++item) items_.push_back(item);
+  for (int item = 1; item <= kItemCount; ++item) items_.push_back(item);
 }
 
 int Verification::ItemAt(int position) const {
@@ -44,7 +46,9 @@ Verification::Outcome Verification::Key(QChar key) {
 
 std::vector<int> Verification::DifferingItems() const {
   std::vector<int> out;
-  for (int item = 1; item <= ClientRecord::kItemCount; ++item)
+  for (int item = 1; item <= kItemCount; ++item)
     if (item > stored_.size() || stored_[item - 1] != entered_[item - 1]) out.push_back(item);
   return out;
 }
+
+}  // namespace voxa

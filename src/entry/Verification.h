@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace voxa {
+
 class Verification {
  public:
   enum class Outcome {
@@ -48,3 +50,5 @@ class Verification {
   int position_ = 1;
   bool correctionPass_ = false;
 };
+
+}  // namespace voxa

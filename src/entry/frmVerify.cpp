@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/MenuButtons.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 namespace {
 const char* kEntryHelp = "Enter response data from answer sheet. Press Backspace for previous question.";
@@ -184,3 +186,5 @@ void frmVerify::Complete(const QString& message, const QString& title) {
   }
   accept();
 }
+
+}  // namespace voxa

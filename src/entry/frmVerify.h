@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "entry/Verification.h"
-#include "shell/VoxaDialog.h"
+#include "widgets/VoxaDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace voxa {
+
 class CenteringArea;
 
 class frmVerify : public VoxaDialog {
@@ -42,3 +45,5 @@ class frmVerify : public VoxaDialog {
   QPushButton* cmdCancel_ = nullptr;
   QLabel* pnlMessage_ = nullptr;
 };
+
+}  // namespace voxa

@@ -1,11 +1,14 @@
 #include "scan/BirthDate.h"
+#include "base/Inventory.h"
 
 #include <QDate>
 
-#include "shell/Clock.h"
+#include "base/Clock.h"
+
+namespace voxa {
 
 namespace {
-QDate ParseDate(const QString& text) { return QDate::fromString(text.trimmed(), "MM/dd/yyyy"); }
+QDate ParseDate(const QString& text) { return QDate::fromString(text.trimmed(), QLatin1String(kDateFormat)); }
 
 bool AllDigits(const QString& text) {
   for (QChar c : text)
@@ -36,3 +39,5 @@ QString AgeFromDOB(const QString& text, const Clock& clock) {
   if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day())) --age;
   return QString::number(age);
 }
+
+}  // namespace voxa

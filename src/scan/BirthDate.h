@@ -2,6 +2,8 @@
 // The date of birth read from the sheet's six digit columns, and the age it gives.
 #include <QString>
 
+namespace voxa {
+
 class Clock;
 
 // "mm/dd/yyyy" from the columns' "mmddyy" (digits or "N"). The sheet holds two year digits:
@@ -11,3 +13,5 @@ QString AssembleBirthDate(const QString& columns, const Clock& clock);
 
 // Whole years from the date "mm/dd/yyyy" to today, as text; "N" when the text is no date.
 QString AgeFromDOB(const QString& text, const Clock& clock);
+
+}  // namespace voxa

@@ -4,6 +4,8 @@
 
 #include "scan/SheetLayout.h"
 
+namespace voxa {
+
 namespace {
 // Visits the window row by row. A dark pixel seen after any white one is a candidate; the box
 // lies at the top row of the first candidate that passes and the leftmost x of all that pass.
@@ -61,3 +63,5 @@ bool FindReferenceBox(ScanState& state) {
   }
   return found;
 }
+
+}  // namespace voxa

@@ -4,6 +4,8 @@
 
 #include "scan/ScanState.h"
 
+namespace voxa {
+
 // Tests the square whose top left corner is `point`: 8 x 8 pixels for n = 8 (a box when at
 // least 20 are dark), otherwise (n + 1) x (n + 1) (a mark when more than n² x 0.05 are dark).
 // Sets state.DarkCount.
@@ -16,3 +18,5 @@ bool FindAnchorBox(ScanState& state);
 void MoveOriginToAnchor(ScanState& state);
 // Finds the reference box relative to the anchor and sets state.ReferenceBox and SheetAngle.
 bool FindReferenceBox(ScanState& state);
+
+}  // namespace voxa

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace voxa {
+
 MarkImage::MarkImage(const QImage& image) {
   if (image.format() == QImage::Format_Grayscale8) {
     image_ = image;
@@ -34,3 +36,5 @@ int MarkImage::CountDark(int x, int y, int size) const {
   }
   return dark;
 }
+
+}  // namespace voxa

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPoint>
 
+namespace voxa {
+
 class MarkImage {
  public:
   MarkImage() = default;
@@ -33,3 +35,5 @@ class MarkImage {
   QImage image_;  // Format_Grayscale8
   QPoint origin_;
 };
+
+}  // namespace voxa

@@ -1,7 +1,9 @@
 #include "scan/MarkReaders.h"
 
+#include "base/ProgramDb.h"
 #include "scan/BoxFinding.h"
-#include "shell/ProgramDb.h"
+
+namespace voxa {
 
 LocationMarks SampleLocation(ScanState& state, const ScanLocation& location, bool row) {
   LocationMarks marks;
@@ -72,3 +74,5 @@ Status ReadChoiceRow(ScanState& state, Recordset& record, QString& text) {
     text += QStringLiteral("0");
   return {};
 }
+
+}  // namespace voxa

@@ -6,9 +6,11 @@
 #include <QString>
 #include <vector>
 
+#include "base/Result.h"
 #include "scan/ScanState.h"
 #include "scan/SheetLayout.h"
-#include "shell/Result.h"
+
+namespace voxa {
 
 class Recordset;
 
@@ -32,3 +34,5 @@ Status ReadDigitColumn(ScanState& state, Recordset& record, QString& text);
 Status ReadAnswerRow(ScanState& state, Recordset& record, QString& text, int offset);
 // Replace `text` with the marked position + 1, or append "0" when unmarked.
 Status ReadChoiceRow(ScanState& state, Recordset& record, QString& text);
+
+}  // namespace voxa

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace voxa {
+
 namespace {
 QString Fixed(const QString& text) {
   return text.left(MultiMarkRecord::kNameWidth).leftJustified(MultiMarkRecord::kNameWidth, ' ');
@@ -44,3 +46,5 @@ std::optional<ReviewMessage> MultiMarkReview(const MultiMarkRecord& record) {
   }
   return ReviewMessage{"Scan sheet Answers", text};
 }
+
+}  // namespace voxa

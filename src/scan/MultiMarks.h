@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace voxa {
+
 struct MultiMarkRecord {
   static constexpr int kEntries = 161;
   static constexpr int kNameWidth = 30;
@@ -28,3 +30,5 @@ struct ReviewMessage {
 // What the user is told after a sheet is read: nothing without multiple marks, the list of
 // locations for 1 to 10, a general warning for 11 or more.
 std::optional<ReviewMessage> MultiMarkReview(const MultiMarkRecord& record);
+
+}  // namespace voxa

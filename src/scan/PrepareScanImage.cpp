@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace voxa {
+
 namespace ScanImage {
 
 int Contrast(int value, int contrast) {
@@ -65,3 +67,5 @@ QImage PrepareScanImage(const QImage& acquired) {
   out.setDotsPerMeterY(acquired.dotsPerMeterY());
   return out;
 }
+
+}  // namespace voxa

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace voxa {
+
 namespace ScanImage {
 constexpr int kContrast = 800;       // on a scale of -1000 to 1000
 constexpr int kRemapWhiteUpTo = 75;  // remap table: 0..75 -> white, 76..255 -> black
@@ -21,3 +23,5 @@ const std::array<uchar, 256>& BlackPlaneToMark();
 
 // An 8-bit grey image of the same size holding only 0 and 255. A null image gives a null image.
 QImage PrepareScanImage(const QImage& acquired);
+
+}  // namespace voxa

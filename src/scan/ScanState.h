@@ -7,6 +7,8 @@
 #include "scan/MultiMarks.h"
 #include "scan/SheetGeometry.h"
 
+namespace voxa {
+
 struct ScanState {
   ScanState() = default;
   explicit ScanState(const QImage& prepared) : image(prepared) {}
@@ -25,3 +27,5 @@ struct ScanState {
     if (repaint) repaint();
   }
 };
+
+}  // namespace voxa

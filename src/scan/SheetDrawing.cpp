@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "clients/ClientRecord.h"
+#include "base/ClientRecord.h"
+
+namespace voxa {
 
 namespace SheetDrawing {
 namespace {
@@ -107,7 +109,7 @@ void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout) {
     ChoiceRow(p, layout[L::kRaceRecord], "ETHNICITY (RACE)", ClientCodes::RaceTexts().mid(1));
     ChoiceRow(p, layout[L::kEducationRecord], "EDUCATION", ClientCodes::EducationTexts().mid(1));
 
-    for (int item = 1; item <= L::kItemCount; ++item) ItemRow(p, layout[L::kItemFirstRecord + item - 1], item);
+    for (int item = 1; item <= kItemCount; ++item) ItemRow(p, layout[L::kItemFirstRecord + item - 1], item);
     const QPointF items = Centre(layout[L::kItemFirstRecord], true, 0);
     Text(p, QRectF(items.x() - 46, items.y() - 40, 460, 18), Qt::AlignLeft | Qt::AlignVCenter,
          "ITEMS 1 TO 97:   T = True or Yes     F = False or No", 12, true);
@@ -156,3 +158,5 @@ Status WriteBlankSheet(const std::vector<ScanLocation>& layout, const QString& p
 }
 
 }  // namespace SheetDrawing
+
+}  // namespace voxa

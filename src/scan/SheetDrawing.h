@@ -6,10 +6,12 @@
 #include <QImage>
 #include <vector>
 
+#include "base/Result.h"
 #include "scan/SheetLayout.h"
-#include "shell/Result.h"
 
 class QPainter;
+
+namespace voxa {
 
 namespace SheetDrawing {
 
@@ -29,3 +31,5 @@ QImage BlankSheetImage(const std::vector<ScanLocation>& layout);
 Status WriteBlankSheet(const std::vector<ScanLocation>& layout, const QString& path);
 
 }  // namespace SheetDrawing
+
+}  // namespace voxa

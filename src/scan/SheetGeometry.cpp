@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace voxa {
+
 namespace {
 constexpr double kPi = 3.14159265358979;
 
@@ -35,3 +37,5 @@ QPoint BubbleOffset(double spacing, int index, float angle) {
   PolarToXY(offset);
   return {offset.x, offset.y};
 }
+
+}  // namespace voxa

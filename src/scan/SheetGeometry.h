@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QtGlobal>
 
+namespace voxa {
+
 struct PolarPoint {
   qint16 x = 0;
   qint16 y = 0;
@@ -21,3 +23,5 @@ void XYToPolar(PolarPoint& point);
 // (angle = sheet angle + 90), `spacing` pixels apart: the whole rotated offset, so the bubbles
 // of a turned sheet are followed across the row or column as well as along it.
 QPoint BubbleOffset(double spacing, int index, float angle);
+
+}  // namespace voxa

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/ProgramDb.h"
+#include "base/ProgramDb.h"
+
+namespace voxa {
 
 namespace {
 constexpr int kMaxBubbles = 40;  // far more than any row or column of a legal page holds
@@ -73,3 +75,5 @@ QPointF BubbleOnPage(const ScanLocation& location, bool row, int index) {
   const QPointF first = anchor + QPointF(location.r * std::cos(radians), location.r * std::sin(radians));
   return row ? first + QPointF(location.dx * index, 0) : first + QPointF(0, location.dy * index);
 }
+
+}  // namespace voxa

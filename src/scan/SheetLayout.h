@@ -6,7 +6,10 @@
 #include <QString>
 #include <vector>
 
-#include "shell/Result.h"
+#include "base/Inventory.h"
+#include "base/Result.h"
+
+namespace voxa {
 
 class ProgramDb;
 class Recordset;
@@ -39,7 +42,6 @@ constexpr int kIdColumns = 11;
 constexpr int kAgeFirstRecord = 14;
 constexpr int kAgeColumns = 2;
 constexpr int kItemFirstRecord = 16;
-constexpr int kItemCount = 105;
 constexpr int kBirthDateFirstRecord = 121;
 constexpr int kBirthDateColumns = 6;  // month, day and year, two columns each
 constexpr int kRecordCount = 127;
@@ -78,3 +80,5 @@ Result<std::vector<ScanLocation>> LoadScanLayout(ProgramDb& db);
 // circle's centre lies `SheetLayout::kBubbleCentre` further right and down.
 QPointF BubbleOnPage(const ScanLocation& location, bool row, int index);
 inline int BubbleCount(const ScanLocation& location, bool row) { return row ? location.dimx : location.dimY; }
+
+}  // namespace voxa

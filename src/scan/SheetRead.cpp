@@ -1,9 +1,11 @@
 #include "scan/SheetRead.h"
 
+#include "base/ProgramDb.h"
 #include "scan/BirthDate.h"
 #include "scan/MarkReaders.h"
 #include "scan/SheetLayout.h"
-#include "shell/ProgramDb.h"
+
+namespace voxa {
 
 namespace {
 Status ReadAll(ScanState& state, Recordset& rs, SheetResult& out, const Clock& clock) {
@@ -20,7 +22,7 @@ Status ReadAll(ScanState& state, Recordset& rs, SheetResult& out, const Clock& c
     if (Status s = next(ReadDigitColumn(state, rs, out.id)); !s) return s;
   for (int i = 0; i < L::kAgeColumns; ++i)
     if (Status s = next(ReadDigitColumn(state, rs, out.ageMarked)); !s) return s;
-  for (int item = 1; item <= L::kItemCount; ++item) {
+  for (int item = 1; item <= kItemCount; ++item) {
     if (item == 30 || item == 60 || item == 90) state.Repaint();
     if (Status s = next(ReadAnswerRow(state, rs, out.responses, 1)); !s) return s;
   }
@@ -48,3 +50,5 @@ Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Cl
   if (Status s = db.Commit(); !s) return s.error();
   return result;
 }
+
+}  // namespace voxa

@@ -3,8 +3,10 @@
 // education, the ID, the age, the 105 answers and the date of birth.
 #include <QString>
 
+#include "base/Result.h"
 #include "scan/ScanState.h"
-#include "shell/Result.h"
+
+namespace voxa {
 
 class Clock;
 class ProgramDb;
@@ -24,3 +26,5 @@ struct SheetResult {
 // on the anchor). The positions computed for this sheet go into the records' x and y, all of
 // them or, on a failure, none. Multiple marks are recorded in state.marks.
 Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Clock& clock);
+
+}  // namespace voxa

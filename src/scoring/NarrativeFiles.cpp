@@ -2,7 +2,9 @@
 
 #include <QFile>
 
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
+
+namespace voxa {
 
 namespace {
 Result<QStringList> ReadLines(const QString& path) {
@@ -51,3 +53,5 @@ Result<QStringList> ReadInvalidTestText(const QString& path) {
   }
   return out;
 }
+
+}  // namespace voxa

@@ -2,7 +2,9 @@
 
 #include "scoring/PrintReport.h"
 #include "scoring/ReportMessages.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 bool PrintReportBatch(UiContext& ui, QWidget* parent, const std::vector<ReportBatchEntry>& entries) {
   MouseWait();
@@ -22,3 +24,5 @@ bool PrintReportBatch(UiContext& ui, QWidget* parent, const std::vector<ReportBa
   }
   return true;
 }
+
+}  // namespace voxa

@@ -1,9 +1,11 @@
 #include "scoring/PrintReport.h"
 
+#include "printing/ReportPages.h"
 #include "scoring/ReportMessages.h"
-#include "scoring/ReportPages.h"
 #include "scoring/ScoreAndPrint.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 bool PrintReport(UiContext& ui, QWidget* parent) {
   MouseWait();
@@ -27,3 +29,5 @@ bool PrintReport(UiContext& ui, QWidget* parent) {
   }
   return true;
 }
+
+}  // namespace voxa

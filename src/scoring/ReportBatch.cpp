@@ -5,6 +5,8 @@
 
 #include "scoring/ScoreAndPrint.h"
 
+namespace voxa {
+
 namespace {
 // Replaces `to` with a copy of `from`.
 Status CopyOver(const QString& from, const QString& to) {
@@ -47,3 +49,5 @@ Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& en
 Status RestoreBatchCopy(const AppState& state, int copyNumber) {
   return CopyOver(BatchCopyPath(state.ProgramFolder, copyNumber), QDir(state.ProgramFolder).filePath(kReportFileName));
 }
+
+}  // namespace voxa

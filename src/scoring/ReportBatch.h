@@ -7,8 +7,10 @@
 #include <QString>
 #include <vector>
 
-#include "shell/AppState.h"
-#include "shell/Result.h"
+#include "base/AppState.h"
+#include "base/Result.h"
+
+namespace voxa {
 
 struct ReportBatchEntry {
   qint16 slot = 0;     // the client to score
@@ -30,3 +32,5 @@ Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& en
 
 // Second pass, one step: copies the numbered copy back over the report file.
 Status RestoreBatchCopy(const AppState& state, int copyNumber);
+
+}  // namespace voxa

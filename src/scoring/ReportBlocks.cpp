@@ -3,6 +3,8 @@
 
 #include "scoring/ReportComposer.h"
 
+namespace voxa {
+
 namespace {
 struct SignificantGroup {
   int first, last;
@@ -140,3 +142,5 @@ void ReportComposer::WriteChoiceItems() {
     LineCount += 1;
   }
 }
+
+}  // namespace voxa

@@ -5,6 +5,8 @@
 #include "scoring/ReportLines.h"
 #include "scoring/ReportWriter.h"
 
+namespace voxa {
+
 class ReportComposer {
  public:
   ReportComposer(const ScoringData& data, const ScoreState& score) : data_(data), s_(score) {}
@@ -58,3 +60,5 @@ QString ReportComposer::Label(const std::array<QString, N>& names, const QString
   if (!ok) value = 0;
   return value >= 0 && value < static_cast<int>(N) ? names[value] : QString();
 }
+
+}  // namespace voxa

@@ -1,6 +1,8 @@
 #include "scoring/ReportLines.h"
 
-#include "shell/Cp1252.h"
+#include "base/Cp1252.h"
+
+namespace voxa {
 
 ReportLines& ReportLines::Blanks(int n) {
   if (n > 0) line_ += QString(n, ' ');
@@ -36,3 +38,5 @@ ReportLines& ReportLines::FormFeed() {
 }
 
 QByteArray ReportLines::Bytes() const { return Cp1252::Encode(text_); }
+
+}  // namespace voxa

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace voxa {
+
 class ReportLines {
  public:
   // n spaces at the current position.
@@ -26,3 +28,5 @@ class ReportLines {
   QString text_;
   QString line_;
 };
+
+}  // namespace voxa

@@ -2,6 +2,8 @@
 #include "scoring/NarrativeFiles.h"
 #include "scoring/ReportComposer.h"
 
+namespace voxa {
+
 Status ReportComposer::WriteScaleNarrative(int scale) {
   const int p = s_.Percentile[scale];
   const int range = RiskRange(p);
@@ -50,3 +52,5 @@ Status ReportComposer::WriteInvalidTestText() {
   LineCount += 1;
   return Status::Ok();
 }
+
+}  // namespace voxa

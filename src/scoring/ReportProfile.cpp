@@ -1,6 +1,8 @@
 // The identification block and the percentile profile.
 #include "scoring/ReportComposer.h"
 
+namespace voxa {
+
 namespace {
 const QString kEmptyBar =
     "-" + QString(15, ' ') + "-" + QString(11, ' ') + "-" + QString(7, ' ') + "-" + QString(3, ' ') + "-";
@@ -101,3 +103,5 @@ void ReportComposer::WriteProfile(int first, int last) {
   BlankLine();
   LineCount += 2 * (last - first) + 9;
 }
+
+}  // namespace voxa

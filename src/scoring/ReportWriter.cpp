@@ -2,6 +2,8 @@
 
 #include "scoring/ReportComposer.h"
 
+namespace voxa {
+
 namespace {
 const char* const kConfidentialFull[3] = {
     "VOXA results are confidential  and should be considered working hypoth-",
@@ -138,3 +140,5 @@ void ReportComposer::CountLineWithBreak() {
   LineCount += 1;
   if (LineCount == 58) WritePageHeader();
 }
+
+}  // namespace voxa

@@ -6,6 +6,8 @@
 
 #include "scoring/ReportWriter.h"
 
+namespace voxa {
+
 namespace {
 struct Run {
   ScoringData data;
@@ -66,3 +68,5 @@ Status ScoreAndPrintClient(AppState& state) {
   }
   return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
 }
+
+}  // namespace voxa

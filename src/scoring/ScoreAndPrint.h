@@ -4,10 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include "clients/ClientRecord.h"
+#include "base/AppState.h"
+#include "base/ClientRecord.h"
+#include "base/Result.h"
 #include "scoring/Scoring.h"
-#include "shell/AppState.h"
-#include "shell/Result.h"
+
+namespace voxa {
 
 inline constexpr const char* kReportFileName = "REPORT.PRN";
 
@@ -30,3 +32,5 @@ Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord&
 
 // Writes report bytes to `path` through a temporary file: a failed write leaves no half file.
 Status WriteReportFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace voxa

@@ -1,6 +1,9 @@
 #include "scoring/Scoring.h"
+#include "base/Inventory.h"
 
-#include "shell/AppState.h"
+#include "base/AppState.h"
+
+namespace voxa {
 
 namespace {
 // The value of one answer character: a digit gives its value, anything else 0.
@@ -72,9 +75,9 @@ int ScoreState::RaceGroup() const {
 }
 
 void InitScoringConstants(ScoreState& score) {
-  score.ItemSectionEnds = {0, 97, 105};
-  score.MaxCode = {0, 2, 4};
-  score.ItemSectionCount = 2;
+  score.ItemSectionEnds = kItemSectionEnds;
+  score.MaxCode = kSectionMaxCode;
+  score.ItemSectionCount = kItemSectionCount;
 }
 
 void InitScoringConstants(ScoreState& score, AppState& state) {
@@ -97,11 +100,14 @@ void LoadClientForScoring(const ClientRecord& client, qint16 slot, ScoreState& s
 }
 
 int ItemWeight(const ScoringTables& tables, int item, int code) {
+  // Weights come in three blocks: items 1 to 50, 51 to the last true/false item, and the
+  // multiple-choice items.
+  constexpr int kFirstBlockLastItem = 50;
   int block = 1, position = item;
-  if (item > 97)
-    block = 3, position = item - 97;
-  else if (item >= 51)
-    block = 2, position = item - 50;
+  if (item > kLastTrueFalseItem)
+    block = 3, position = item - kLastTrueFalseItem;
+  else if (item > kFirstBlockLastItem)
+    block = 2, position = item - kFirstBlockLastItem;
   // Codes above the block's highest (3 and 4 on a True/False item, 5 and more anywhere)
   // find no weight string and weigh 0.
   if (code < 0 || code > 4) return 0;
@@ -160,3 +166,5 @@ int RiskRange(int percentile) {
   if (percentile < 90) return 3;
   return 4;
 }
+
+}  // namespace voxa

@@ -5,13 +5,15 @@
 #include <QString>
 #include <array>
 
-#include "clients/ClientRecord.h"
+#include "base/ClientRecord.h"
+#include "base/Inventory.h"
 #include "scoring/ScoringTables.h"
+
+namespace voxa {
 
 struct AppState;
 
 inline constexpr int kScaleCount = 5;
-inline constexpr int kItemCount = 105;
 
 // The results of one run; read by the report writer. Index 0 of every array is unused so
 // that items and scales keep their own numbers.
@@ -65,3 +67,5 @@ int RiskRange(int percentile);
 
 // The weight of `item` under answer `code`: 0 for a code outside the item's weight strings.
 int ItemWeight(const ScoringTables& tables, int item, int code);
+
+}  // namespace voxa

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
-#include "scoring/SeqReader.h"
+#include "scoring/DataFileReader.h"
+
+namespace voxa {
 
 namespace {
 constexpr int kBlocks = 3;
@@ -11,15 +13,15 @@ constexpr std::array<const char*, 6> kNarrativeFiles{"",           "VOXAVA.TXT",
                                                      "VOXAAD.TXT", "VOXADG.TXT", "VOXADI.TXT"};
 
 template <size_t N>
-void ReadStrings(SeqReader& in, std::array<QString, N>& out, size_t first, const QString& what) {
+void ReadStrings(DataFileReader& in, std::array<QString, N>& out, size_t first, const QString& what) {
   for (size_t i = first; i < N; ++i) out[i] = in.String(QStringLiteral("%1 %2").arg(what).arg(i));
 }
 }  // namespace
 
 Result<ScoringTables> ReadScoringTables(const QString& path) {
-  auto opened = SeqReader::Open(path);
+  auto opened = DataFileReader::Open(path);
   if (!opened) return opened.error();
-  SeqReader& in = *opened;
+  DataFileReader& in = *opened;
   ScoringTables t;
 
   for (int block = 1; block <= kBlocks; ++block)
@@ -57,9 +59,9 @@ Result<ScoringTables> ReadScoringTables(const QString& path) {
 }
 
 Result<ReportTexts> ReadReportTexts(const QString& path) {
-  auto opened = SeqReader::Open(path);
+  auto opened = DataFileReader::Open(path);
   if (!opened) return opened.error();
-  SeqReader& in = *opened;
+  DataFileReader& in = *opened;
   ReportTexts t;
   ReadStrings(in, t.SexNames, 0, "the name of sex code");
   ReadStrings(in, t.RaceNames, 0, "the name of race code");
@@ -89,3 +91,5 @@ Result<ScoringData> LoadScoringTables(const QString& programFolder) {
   data.InvalidTestPath = dir.filePath(kInvalidTestFile);
   return data;
 }
+
+}  // namespace voxa

@@ -7,7 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "shell/Result.h"
+#include "base/Result.h"
+
+namespace voxa {
 
 inline constexpr const char* kScoringTableFile = "voxab.txt";
 inline constexpr const char* kReportTextFile = "voxarpt.txt";
@@ -60,3 +62,5 @@ Result<ScoringData> LoadScoringTables(const QString& programFolder);
 // The two readers on their own (the tables loader calls them), for a file already found.
 Result<ScoringTables> ReadScoringTables(const QString& path);
 Result<ReportTexts> ReadReportTexts(const QString& path);
+
+}  // namespace voxa

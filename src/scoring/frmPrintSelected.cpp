@@ -9,8 +9,11 @@
 #include <QVBoxLayout>
 
 #include "scoring/PrintBatch.h"
-#include "shell/MenuButtons.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/MonoFont.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 namespace {
 enum { kPrintSelected = 0, kSelectAll = 1, kReturn = 2 };
@@ -52,9 +55,7 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
   lbNameDisplay_ = new QListWidget(fraClient_);
   lbNameDisplay_->setObjectName("lbNameDisplay");
   lbNameDisplay_->setSelectionMode(QAbstractItemView::MultiSelection);
-  QFont mono("Courier New");
-  mono.setStyleHint(QFont::TypeWriter);
-  lbNameDisplay_->setFont(mono);
+  lbNameDisplay_->setFont(MonoFont());
   lbNameDisplay_->setMinimumSize(300, 300);
   listLayout->addWidget(lbNameDisplay_);
   frameLayout->addWidget(fraClient_, 1);
@@ -145,3 +146,5 @@ void frmPrintSelected::PrintSelected() {
   lbNameDisplay_->setCurrentRow(clientSlots.back() - 1, QItemSelectionModel::NoUpdate);
   PrintReportBatch(ui_, this, NumberInListOrder(clientSlots));
 }
+
+}  // namespace voxa

@@ -1,12 +1,15 @@
 #pragma once
 // "Print Selected Reports": a list of the clients in which several may be selected; prints
 // the reports of the selected ones in list order.
-#include "shell/VoxaDialog.h"
+#include "widgets/VoxaDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+
+namespace voxa {
+
 class MenuButtons;
 
 class frmPrintSelected : public VoxaDialog {
@@ -38,3 +41,5 @@ class frmPrintSelected : public VoxaDialog {
   MenuButtons* menu_ = nullptr;
   bool filled_ = false;
 };
+
+}  // namespace voxa

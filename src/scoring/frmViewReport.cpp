@@ -9,11 +9,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "printing/ReportPainter.h"
 #include "scoring/PrintReport.h"
 #include "scoring/ReportMessages.h"
-#include "scoring/ReportPainter.h"
 #include "scoring/ScoreAndPrint.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/MonoFont.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmViewReport");
@@ -28,9 +31,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  QFont mono("Courier New");
-  mono.setStyleHint(QFont::TypeWriter);
-  mono.setPointSize(10);
+  const QFont mono = MonoFont(10);
   Text1_->setFont(mono);
   Text1_->setMinimumSize(QFontMetrics(mono).horizontalAdvance(QString(82, 'M')) + 30, 420);
   frameLayout->addWidget(Text1_, 1);
@@ -123,3 +124,5 @@ bool frmViewReport::eventFilter(QObject* watched, QEvent* e) {
   }
   return VoxaDialog::eventFilter(watched, e);
 }
+
+}  // namespace voxa

@@ -1,10 +1,12 @@
 #pragma once
 // "Client Report": scores the current client, shows the report and prints it or saves it as
 // a PDF file.
-#include "shell/VoxaDialog.h"
+#include "widgets/VoxaDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
+
+namespace voxa {
 
 class frmViewReport : public VoxaDialog {
   Q_OBJECT
@@ -32,3 +34,5 @@ class frmViewReport : public VoxaDialog {
   QPushButton* cmdCancel_ = nullptr;
   bool busy_ = false;  // a rescoring is under way (a message box may reactivate the window)
 };
+
+}  // namespace voxa

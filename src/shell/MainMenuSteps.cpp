@@ -1,6 +1,8 @@
 #include "shell/MainMenuSteps.h"
 
-#include "supervisor/frmSupervisorOptions.h"
+#include "shell/SupervisorSteps.h"
+
+namespace voxa {
 
 // Windows not built yet leave their step empty: the main menu comes straight back.
 namespace MainMenuSteps {
@@ -8,7 +10,9 @@ bool EditClientDetails(UiContext& ui, QWidget*) { return ui.state.ProceedFlag = 
 void EditClientAnswers(UiContext&, QWidget*) {}
 void NewClient(UiContext&, QWidget*) {}
 void SupervisorOptions(UiContext& ui, QWidget* parent) {
-  frmSupervisorOptions window(ui, parent);
+  frmSupervisorOptions window(ui, MakeSupervisorRoads(ui), parent);
   window.exec();
 }
 }  // namespace MainMenuSteps
+
+}  // namespace voxa

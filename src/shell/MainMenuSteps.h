@@ -1,8 +1,10 @@
 #pragma once
 // The windows the main menu's buttons lead to. Each subsystem fills in its own step.
-#include "shell/UiContext.h"
+#include "widgets/UiContext.h"
 
 class QWidget;
+
+namespace voxa {
 
 namespace MainMenuSteps {
 // Client information form for CurrentClient in edit mode; returns ProceedFlag.
@@ -14,3 +16,5 @@ void NewClient(UiContext& ui, QWidget* parent);
 // Supervisor utilities.
 void SupervisorOptions(UiContext& ui, QWidget* parent);
 }  // namespace MainMenuSteps
+
+}  // namespace voxa

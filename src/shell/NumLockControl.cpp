@@ -6,6 +6,8 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+namespace voxa {
+
 namespace {
 Display* X11Display() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -25,3 +27,5 @@ void NumLockControl::SetState(bool on) {
   XkbLockModifiers(display, XkbUseCoreKbd, mask, mask);
   XFlush(display);
 }
+
+}  // namespace voxa

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace voxa {
+
 // Keeps Num Lock on while asked to: switches it on through XKB when the program runs on an
 // X11 display; elsewhere it does nothing and the setting is only kept.
 class NumLockControl {
@@ -8,3 +11,5 @@ class NumLockControl {
   // Whether this display lets the program switch Num Lock.
   static bool Available();
 };
+
+}  // namespace voxa

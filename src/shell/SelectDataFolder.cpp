@@ -2,10 +2,12 @@
 
 #include <QListWidget>
 
-#include "shell/DataFolder.h"
-#include "shell/WindowRoutines.h"
+#include "base/DataFolder.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 QString NoTestInformationMessage(const QString& candidate) {
   return "No test information found on drive " + candidate.toUpper() + ", would you like to try another drive?";
@@ -58,3 +60,5 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
     }
   }
 }
+
+}  // namespace voxa

@@ -1,7 +1,9 @@
 #pragma once
 // Settling on a data folder, at start-up and from the Options menu: try the candidate,
 // and on failure ask for another drive, a writable disk, or give up.
-#include "shell/UiContext.h"
+#include "widgets/UiContext.h"
+
+namespace voxa {
 
 class frmMainMenu;
 
@@ -15,3 +17,5 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
 
 // The message that offers another drive for a folder that could not be opened.
 QString NoTestInformationMessage(const QString& candidate);
+
+}  // namespace voxa

@@ -5,6 +5,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+namespace voxa {
+
 namespace {
 constexpr char kRaise[] = "raise\n";
 constexpr int kWaitMs = 2000;
@@ -48,3 +50,5 @@ bool SingleInstance::Listen() {
   });
   return true;
 }
+
+}  // namespace voxa

@@ -6,6 +6,8 @@
 
 class QLocalServer;
 
+namespace voxa {
+
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -23,3 +25,5 @@ class SingleInstance : public QObject {
   QString key_;
   QLocalServer* server_ = nullptr;
 };
+
+}  // namespace voxa

@@ -1,12 +1,15 @@
 #include "shell/StartUp.h"
+#include "base/Inventory.h"
 
 #include <QAction>
 #include <QCoreApplication>
 
 #include "shell/SelectDataFolder.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMainMenu.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
   AppState& state = ui.state;
@@ -40,8 +43,10 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
   mainMenu.numLockAction()->setChecked(state.NumLockAlwaysOn);
   state.ListRefreshEnabled = true;
   state.UnloadOthersOnActivate = true;
-  state.ItemSectionEnds = {0, 97, 105};
+  state.ItemSectionEnds = kItemSectionEnds;
   state.ItemSectionCount = 2;
   MouseDefault();
   return true;
 }
+
+}  // namespace voxa

@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/Twips.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 namespace {
 constexpr int kStripStartTwips = 1000;
@@ -127,3 +129,5 @@ void frmAbout::Tick() {
     fadeDone_ = true;
   }
 }
+
+}  // namespace voxa

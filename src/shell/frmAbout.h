@@ -3,11 +3,13 @@
 // the content at first and shrink every 10 ms until the content shows.
 #include <array>
 
-#include "shell/VoxaDialog.h"
+#include "widgets/VoxaDialog.h"
 
 class QLabel;
 class QPushButton;
 class QTimer;
+
+namespace voxa {
 
 class frmAbout : public VoxaDialog {
   Q_OBJECT
@@ -32,3 +34,5 @@ class frmAbout : public VoxaDialog {
   QPushButton* cmdOK_ = nullptr;
   QWidget* sspMenuChoice_ = nullptr;
 };
+
+}  // namespace voxa

@@ -9,6 +9,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+namespace voxa {
+
 frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmDriveSelect");
   setWindowTitle("Please Select A drive");
@@ -72,3 +74,5 @@ void frmDriveSelect::Help() {
                     "diskette or USB Flash Drive is in. Floppy drives are usually A: or\n"
                     "B: and USB drives are usually F: or G:");
 }
+
+}  // namespace voxa

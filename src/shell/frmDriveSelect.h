@@ -1,9 +1,11 @@
 #pragma once
 // Choosing the data drive: the mounted volumes, a folder chooser, or a typed path.
-#include "shell/VoxaDialog.h"
+#include "widgets/VoxaDialog.h"
 
 class QComboBox;
 class QPushButton;
+
+namespace voxa {
 
 class frmDriveSelect : public VoxaDialog {
   Q_OBJECT
@@ -18,3 +20,5 @@ class frmDriveSelect : public VoxaDialog {
   void Help();
   QComboBox* drDrive_ = nullptr;
 };
+
+}  // namespace voxa

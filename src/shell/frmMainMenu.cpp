@@ -13,9 +13,12 @@
 
 #include "shell/MainMenuSteps.h"
 #include "shell/NumLockControl.h"
-#include "shell/VoxaDialog.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
+#include "widgets/MonoFont.h"
+#include "widgets/VoxaDialog.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 namespace {
 enum { kEdit = 0, kAdd = 1, kSupervisor = 2, kExit = 3 };
@@ -52,9 +55,7 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   auto* listLayout = new QVBoxLayout(fraClient_);
   lbNameDisplay_ = new QListWidget(fraClient_);
   lbNameDisplay_->setObjectName("lbNameDisplay");
-  QFont mono("Courier New");
-  mono.setStyleHint(QFont::Monospace);
-  lbNameDisplay_->setFont(mono);
+  lbNameDisplay_->setFont(MonoFont());
   lbNameDisplay_->setMinimumSize(300, 260);
   listLayout->addWidget(lbNameDisplay_);
   frameLayout->addWidget(fraClient_);
@@ -226,3 +227,5 @@ void frmMainMenu::ShowAbout() {
   about.Splash = false;
   about.exec();
 }
+
+}  // namespace voxa

@@ -3,13 +3,16 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "shell/MenuButtons.h"
-#include "shell/UiContext.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/UiContext.h"
 
 class QGroupBox;
 class QListWidget;
 class QAction;
 class QTimer;
+
+namespace voxa {
+
 class CenteringArea;
 class NumLockControl;
 
@@ -58,3 +61,5 @@ class frmMainMenu : public QMainWindow {
   QTimer* timNumLock_ = nullptr;
   NumLockControl* mhsNumLock_ = nullptr;
 };
+
+}  // namespace voxa

@@ -3,6 +3,8 @@
 #include "supervisor/SecretCode.h"
 #include "supervisor/frmMyInputBox.h"
 
+namespace voxa {
+
 bool CheckSecretCode(UiContext& ui, QWidget* parent) {
   // No limit on attempts: staff may mistype as often as they like.
   for (;;) {
@@ -27,3 +29,5 @@ bool CheckSecretCode(UiContext& ui, QWidget* parent) {
                        "Incorrect Password");
   }
 }
+
+}  // namespace voxa

@@ -2,6 +2,8 @@
 
 #include "supervisor/NameScrambling.h"
 
+namespace voxa {
+
 void DeleteNames(UiContext& ui, QWidget* parent) {
   const QString warning = QStringLiteral(
                               "You are about to delete the client names from the "
@@ -31,3 +33,5 @@ void DeleteNames(UiContext& ui, QWidget* parent) {
   }
   ui.dialogs.Message(parent, "Delete process complete. Press Enter to continue.");
 }
+
+}  // namespace voxa

@@ -1,6 +1,8 @@
 #include "supervisor/NameScrambling.h"
 
-#include "shell/AppState.h"
+#include "base/AppState.h"
+
+namespace voxa {
 
 void ScrambleText(QByteArray& text) {
   for (char& c : text) {
@@ -35,3 +37,5 @@ NameDeletionOutcome ScrambleClientNames(AppState& state) {
   }
   return outcome;
 }
+
+}  // namespace voxa

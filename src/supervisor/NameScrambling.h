@@ -4,7 +4,9 @@
 // never scrambled twice. Nothing turns them back.
 #include <QByteArray>
 
-#include "shell/Result.h"
+#include "base/Result.h"
+
+namespace voxa {
 
 struct AppState;
 
@@ -22,3 +24,5 @@ struct NameDeletionOutcome {
 // marks it "1" and writes it. The first failed write stops the run with that record left as
 // it was, in memory as on disk; a later run finishes the rest.
 NameDeletionOutcome ScrambleClientNames(AppState& state);
+
+}  // namespace voxa

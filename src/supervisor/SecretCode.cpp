@@ -4,7 +4,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "shell/Settings.h"
+#include "base/Settings.h"
+
+namespace voxa {
 
 namespace {
 constexpr const char* kScheme = "sha256";
@@ -74,3 +76,5 @@ Status Set(const Settings& settings, const QString& letter) {
 }
 
 }  // namespace SecretCode
+
+}  // namespace voxa

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "shell/Result.h"
+#include "base/Result.h"
+
+namespace voxa {
 
 class Settings;
 
@@ -28,3 +30,5 @@ Status Set(const Settings& settings, const QString& letter);
 // "sha256$<salt hex>$<hash hex>" for `code` (already upper-cased) with this salt.
 QString StoredForm(const QString& code, const QByteArray& salt);
 }  // namespace SecretCode
+
+}  // namespace voxa

@@ -7,6 +7,8 @@
 #include <QProxyStyle>
 #include <QVBoxLayout>
 
+namespace voxa {
+
 namespace {
 enum { kOk = 0, kCancel = 1 };
 
@@ -101,3 +103,5 @@ void frmMyInputBox::reject() {
   cancelled_ = true;
   VoxaDialog::reject();
 }
+
+}  // namespace voxa

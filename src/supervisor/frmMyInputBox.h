@@ -1,10 +1,12 @@
 #pragma once
 // The program's own one-line input box, on the menu-button convention: the caller sets the
 // caption and the properties, runs exec(), then reads Cancelled() and InputValue().
-#include "shell/MenuButtons.h"
-#include "shell/VoxaDialog.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/VoxaDialog.h"
 
 class QLineEdit;
+
+namespace voxa {
 
 class frmMyInputBox : public VoxaDialog {
   Q_OBJECT
@@ -43,3 +45,5 @@ class frmMyInputBox : public VoxaDialog {
   QString inputValue_;
   bool cancelled_ = false;
 };
+
+}  // namespace voxa

@@ -11,13 +11,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "entry/frmVerify.h"
-#include "scoring/PrintBatch.h"
-#include "scoring/frmPrintSelected.h"
-#include "scoring/frmViewReport.h"
-#include "shell/WindowRoutines.h"
 #include "supervisor/CheckSecretCode.h"
 #include "supervisor/DeleteNames.h"
+#include "widgets/MonoFont.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
 
 namespace {
 enum { kExecute = 0, kMainMenu = 1 };
@@ -43,7 +42,8 @@ QWidget* Page(QWidget* frame) {
 }
 }  // namespace
 
-frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads, QWidget* parent)
+    : VoxaDialog(ui, parent), roads_(std::move(roads)) {
   setObjectName("frmSupervisorOptions");
   setWindowTitle("Supervisor Operations");
   auto* outer = new QVBoxLayout(this);
@@ -115,9 +115,7 @@ frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, QWidget* parent) : Vox
   auto* clientLayout = new QVBoxLayout(frCurrentClient);
   lblNameDisplay_ = new QLabel("No Clients", frCurrentClient);
   lblNameDisplay_->setObjectName("lblNameDisplay");
-  QFont mono("Courier New");
-  mono.setStyleHint(QFont::Monospace);
-  lblNameDisplay_->setFont(mono);
+  lblNameDisplay_->setFont(MonoFont());
   clientLayout->addWidget(lblNameDisplay_);
   controls->addWidget(frCurrentClient);
 
@@ -221,8 +219,7 @@ void frmSupervisorOptions::Execute() {
       break;
     case kVerifyTab:
       if (!RefuseEmptyStore("Verify Data")) {
-        frmVerify verify(ui_, this);
-        verify.exec();
+        roads_.VerifyData(this);
       }
       break;
     case kDeleteTab:
@@ -235,20 +232,16 @@ void frmSupervisorOptions::ExecuteReports() {
   if (RefuseEmptyStore("Print Report")) return;
   if (!CheckSecretCode(ui_, this)) return;
   switch (printOption_) {
-    case 0: {
-      frmViewReport view(ui_, this);
-      view.exec();
+    case 0:
+      roads_.ViewReport(this);
       break;
-    }
-    case 1: {
-      frmPrintSelected select(ui_, this);
-      select.exec();
+    case 1:
+      roads_.PrintSelected(this);
       break;
-    }
     case 2:
-      // Copies numbered by slot; the current client is slot 1 afterwards, printed or not.
-      PrintReportBatch(ui_, this, NumberBySlot(state().clients.ClientCount));
-      state().clients.CurrentClient = 1;
+      roads_.PrintAll(this);
       break;
   }
 }
+
+}  // namespace voxa

@@ -2,20 +2,33 @@
 // The supervisor's window: report printing behind the secret code, verification of keyed
 // answers and deletion of all client names. It closes after one operation.
 #include <array>
+#include <functional>
 
-#include "shell/MenuButtons.h"
-#include "shell/VoxaDialog.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/VoxaDialog.h"
 
 class QRadioButton;
 class QTabWidget;
+
+namespace voxa {
+
 class CenteringArea;
+
+// The windows the supervisor's operations lead to, sequenced by the caller. Each is handed
+// the supervisor window as parent.
+struct SupervisorRoads {
+  std::function<void(QWidget*)> ViewReport;     // the current client's report
+  std::function<void(QWidget*)> PrintSelected;  // choose clients and print their reports
+  std::function<void(QWidget*)> PrintAll;       // every client's report, then slot 1 is current
+  std::function<void(QWidget*)> VerifyData;     // double entry of the current client's answers
+};
 
 class frmSupervisorOptions : public VoxaDialog {
   Q_OBJECT
  public:
   enum Tab { kReportsTab = 0, kVerifyTab = 1, kDeleteTab = 2 };
 
-  frmSupervisorOptions(UiContext& ui, QWidget* parent = nullptr);
+  frmSupervisorOptions(UiContext& ui, SupervisorRoads roads, QWidget* parent = nullptr);
 
   void Activate() override;
   MenuButtons& menu() { return *menu_; }
@@ -33,6 +46,7 @@ class frmSupervisorOptions : public VoxaDialog {
   void ExecuteReports();
   QString CurrentClientName() const;
 
+  SupervisorRoads roads_;
   MenuButtons* menu_ = nullptr;
   CenteringArea* area_ = nullptr;
   QTabWidget* sstSupervisorOperations_ = nullptr;
@@ -46,3 +60,5 @@ class frmSupervisorOptions : public VoxaDialog {
   bool emptyStore_ = false;
   bool emptyStoreReported_ = false;
 };
+
+}  // namespace voxa

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "clients/ClientFile.h"
+#include "base/ClientFile.h"
 #include "common/Fixtures.h"
 #include "common/RunProgram.h"
+
+using namespace voxa;
 
 class tst_CliClients : public QObject {
   Q_OBJECT

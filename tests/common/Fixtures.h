@@ -1,35 +1,16 @@
 #pragma once
-// Fixtures for tests: a private program folder with the built sample data, client files
-// on disk, and driving modal windows with keys.
+// Fixtures for window tests: driving modal windows with keys (and the widget-free fixtures).
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
-#include <vector>
 
-#include "clients/ClientRecord.h"
+#include <QTest>
+#include <QWidget>
+
+#include "common/CoreFixtures.h"
 
 class QWidget;
 
-// A fresh program folder holding a copy of the built program data (database, text files).
-class ProgramFolder {
- public:
-  ProgramFolder();
-  QString path() const { return dir_.path(); }
-  QString File(const QString& name) const;
-
- private:
-  QTemporaryDir dir_;
-};
-
-// The build's program folder (read-only use) and the source tree.
-QString BuiltProgramDir();
-QString SourceDir();
-
-// A client with every field filled, answers from `responses` (105 codes, or a filler).
-ClientRecord SampleClient(const QString& name, const QString& responses = QString(105, '1'));
-// Writes the records as a client file in `folder`.
-void WriteClientFile(const QString& folder, const std::vector<ClientRecord>& records);
-QByteArray ReadFileBytes(const QString& path);
+namespace voxa {
 
 // Runs `action` on the next modal window that opens (polled from the event loop), so a
 // test can drive a window that another window shows with exec().
@@ -41,11 +22,11 @@ void TypeText(const QString& text);
 template <class T>
 T* Find(QWidget* root, const QString& name);
 
-#include <QTest>
-#include <QWidget>
 template <class T>
 T* Find(QWidget* root, const QString& name) {
   T* w = root->findChild<T*>(name);
   if (!w) qWarning("no child named %s", qPrintable(name));
   return w;
 }
+
+}  // namespace voxa

@@ -1,5 +1,7 @@
 #include "common/RecordingPrinter.h"
 
+namespace voxa {
+
 Status RecordingPrinter::Print(const ReportPages& pages) {
   printed.push_back(pages);
   return Status::Ok();
@@ -9,3 +11,5 @@ QString RecordingPrinter::ChoosePdfPath(QWidget*, const QString& suggestedPath) 
   suggestedPdfPath = suggestedPath;
   return pdfPath;
 }
+
+}  // namespace voxa

@@ -4,7 +4,9 @@
 #include <QString>
 #include <vector>
 
-#include "scoring/ReportPrinter.h"
+#include "printing/ReportPrinter.h"
+
+namespace voxa {
 
 class RecordingPrinter : public ReportPrinter {
  public:
@@ -17,3 +19,5 @@ class RecordingPrinter : public ReportPrinter {
   QString pdfPath;                   // answer to ChoosePdfPath (empty = cancelled)
   QString suggestedPdfPath;          // what the window suggested
 };
+
+}  // namespace voxa

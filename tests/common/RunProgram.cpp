@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QProcess>
 
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
+
+namespace voxa {
 
 ProgramRun RunProgram(const QString& executable, const QStringList& args, int timeoutMs,
                       const QProcessEnvironment& env) {
@@ -33,3 +35,5 @@ ProgramRun RunProgram(const QString& executable, const QStringList& args, int ti
 ProgramRun RunCli(const QStringList& args, int timeoutMs) {
   return RunProgram(QDir(BuiltProgramDir()).filePath("voxa-cli"), args, timeoutMs);
 }
+
+}  // namespace voxa

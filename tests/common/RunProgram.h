@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace voxa {
+
 struct ProgramRun {
   int exitCode = -1;
   bool crashed = false;
@@ -14,3 +16,5 @@ struct ProgramRun {
 ProgramRun RunCli(const QStringList& args, int timeoutMs = 60000);
 ProgramRun RunProgram(const QString& executable, const QStringList& args, int timeoutMs = 60000,
                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+
+}  // namespace voxa

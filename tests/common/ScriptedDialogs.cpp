@@ -1,5 +1,7 @@
 #include "common/ScriptedDialogs.h"
 
+namespace voxa {
+
 MsgAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                                    const QString& title) {
   shown.push_back({text, title.isEmpty() ? QString(kAppTitle) : title, buttons, icon});
@@ -24,3 +26,5 @@ QStringList ScriptedDialogs::Texts() const {
   for (const auto& m : shown) out << m.text;
   return out;
 }
+
+}  // namespace voxa

@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "shell/Dialogs.h"
+#include "widgets/Dialogs.h"
+
+namespace voxa {
 
 struct ShownMessage {
   QString text;
@@ -32,3 +34,5 @@ class ScriptedDialogs : public Dialogs {
   QStringList Texts() const;
   void Clear() { shown.clear(); }
 };
+
+}  // namespace voxa

@@ -7,7 +7,9 @@
 #include "common/Fixtures.h"
 #include "common/RecordingPrinter.h"
 #include "common/ScriptedDialogs.h"
-#include "shell/UiContext.h"
+#include "widgets/UiContext.h"
+
+namespace voxa {
 
 struct UiFixture {
   ProgramFolder program;
@@ -26,3 +28,5 @@ struct UiFixture {
     if (!state.clients.LoadClientFile().ok()) qFatal("fixture client file did not load");
   }
 };
+
+}  // namespace voxa

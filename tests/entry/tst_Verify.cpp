@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "clients/ClientFile.h"
+#include "base/ClientFile.h"
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
 #include "entry/frmVerify.h"
+
+using namespace voxa;
 
 namespace {
 // A valid answer string: codes 0-2 for items 1-97, 0-4 for items 98-105.

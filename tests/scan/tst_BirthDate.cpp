@@ -1,8 +1,10 @@
 // The date of birth read from the sheet's two-digit year, and the age it gives on a given day.
 #include <QTest>
 
+#include "base/Clock.h"
 #include "scan/BirthDate.h"
-#include "shell/Clock.h"
+
+using namespace voxa;
 
 class tst_BirthDate : public QObject {
   Q_OBJECT

@@ -4,12 +4,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "base/Clock.h"
+#include "base/ProgramDb.h"
 #include "common/Fixtures.h"
 #include "scan/BoxFinding.h"
 #include "scan/MarkReaders.h"
 #include "scan/SheetRead.h"
-#include "shell/Clock.h"
-#include "shell/ProgramDb.h"
+
+using namespace voxa;
 
 namespace {
 namespace L = SheetLayout;

@@ -5,6 +5,8 @@
 #include "scan/PrepareScanImage.h"
 #include "scan/SheetDrawing.h"
 
+using namespace voxa;
+
 class tst_PrepareScanImage : public QObject {
   Q_OBJECT
  private slots:

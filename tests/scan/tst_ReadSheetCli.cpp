@@ -10,10 +10,12 @@
 #include <QTest>
 
 #include "FilledSheet.h"
+#include "base/ProgramDb.h"
 #include "common/Fixtures.h"
 #include "common/RunProgram.h"
 #include "scan/SheetGeometry.h"
-#include "shell/ProgramDb.h"
+
+using namespace voxa;
 
 namespace {
 namespace L = SheetLayout;
@@ -22,7 +24,7 @@ const QString kToday = "05/01/2026";
 QString RandomResponses(quint32 seed) {
   QRandomGenerator random(seed);
   QString codes;
-  for (int item = 1; item <= L::kItemCount; ++item) codes += QString::number(1 + random.bounded(item <= 97 ? 2 : 4));
+  for (int item = 1; item <= kItemCount; ++item) codes += QString::number(1 + random.bounded(item <= 97 ? 2 : 4));
   return codes;
 }
 

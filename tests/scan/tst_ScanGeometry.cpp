@@ -4,6 +4,8 @@
 
 #include "scan/SheetGeometry.h"
 
+using namespace voxa;
+
 class tst_ScanGeometry : public QObject {
   Q_OBJECT
  private slots:

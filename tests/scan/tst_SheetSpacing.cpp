@@ -4,11 +4,13 @@
 #include <QTest>
 
 #include "FilledSheet.h"
+#include "base/ProgramDb.h"
 #include "common/Fixtures.h"
 #include "scan/BoxFinding.h"
 #include "scan/MarkReaders.h"
 #include "scan/PrepareScanImage.h"
-#include "shell/ProgramDb.h"
+
+using namespace voxa;
 
 namespace L = SheetLayout;
 

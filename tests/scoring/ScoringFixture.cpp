@@ -4,8 +4,10 @@
 #include <QFile>
 #include <algorithm>
 
+#include "base/Cp1252.h"
 #include "common/Fixtures.h"
-#include "shell/Cp1252.h"
+
+namespace voxa {
 
 void SetWeight(ScoringTables& t, int item, int code, int weight) {
   int block = 1, position = item;
@@ -120,3 +122,5 @@ QStringList ReportLinesOf(const QByteArray& report) {
   text.chop(2);
   return text.split("\r\n");
 }
+
+}  // namespace voxa

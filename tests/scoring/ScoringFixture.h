@@ -15,6 +15,8 @@
 #include "scoring/Scoring.h"
 #include "scoring/ScoringTables.h"
 
+namespace voxa {
+
 ScoringTables FixtureTables();
 ReportTexts FixtureTexts();
 // Sets the weight of `item` under `code`.
@@ -33,3 +35,5 @@ void WriteTextFile(const QString& path, const QStringList& lines);
 ScoreState FixtureState(std::array<int, 5> percentiles);
 // The report's lines (CR LF removed); the form feeds stay as lines of their own.
 QStringList ReportLinesOf(const QByteArray& report);
+
+}  // namespace voxa

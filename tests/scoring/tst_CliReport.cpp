@@ -11,6 +11,8 @@
 #include "common/Fixtures.h"
 #include "scoring/ScoreAndPrint.h"
 
+using namespace voxa;
+
 namespace {
 struct Outcome {
   int exitCode;

@@ -9,13 +9,15 @@
 #include <QTest>
 #include <QThread>
 
+#include "base/Cp1252.h"
 #include "common/Fixtures.h"
 #include "common/ScriptedDialogs.h"
+#include "printing/ReportPainter.h"
 #include "scoring/PrintReport.h"
 #include "scoring/ReportMessages.h"
-#include "scoring/ReportPainter.h"
 #include "scoring/ScoreAndPrint.h"
-#include "shell/Cp1252.h"
+
+using namespace voxa;
 
 namespace {
 QString Run(const QString& program, const QStringList& args) {

@@ -7,6 +7,8 @@
 #include "ScoringFixture.h"
 #include "scoring/ReportWriter.h"
 
+using namespace voxa;
+
 namespace {
 QString S(int n) { return QString(n, ' '); }
 

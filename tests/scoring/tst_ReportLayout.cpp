@@ -6,6 +6,8 @@
 #include "scoring/ReportLines.h"
 #include "scoring/ReportWriter.h"
 
+using namespace voxa;
+
 namespace {
 QString S(int n) { return QString(n, ' '); }
 

@@ -10,16 +10,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/Cp1252.h"
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
+#include "printing/ReportPages.h"
 #include "scoring/PrintBatch.h"
-#include "scoring/ReportPages.h"
 #include "scoring/ScoreAndPrint.h"
 #include "scoring/frmPrintSelected.h"
 #include "scoring/frmViewReport.h"
-#include "shell/Cp1252.h"
-#include "shell/MenuButtons.h"
-#include "shell/WindowRoutines.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/WindowRoutines.h"
+
+using namespace voxa;
 
 namespace {
 // Five clients in a client file on disk, loaded as the program loads them.

@@ -5,11 +5,13 @@
 #include <QTest>
 
 #include "ScoringFixture.h"
+#include "base/Cp1252.h"
 #include "common/Fixtures.h"
+#include "scoring/DataFileReader.h"
 #include "scoring/NarrativeFiles.h"
 #include "scoring/ScoreAndPrint.h"
-#include "scoring/SeqReader.h"
-#include "shell/Cp1252.h"
+
+using namespace voxa;
 
 namespace {
 // Replaces field `field` (1-based) of line `line` (1-based) of a comma-separated text file.
@@ -37,7 +39,7 @@ class tst_ScoringData : public QObject {
 };
 
 void tst_ScoringData::readerFields() {
-  SeqReader in("test.txt", "\"a, b\" ,  c d ,\"\"\r\n\r\n 12,-3\r\n\"7\"\r\nwhole line, kept  \r\nlast");
+  DataFileReader in("test.txt", "\"a, b\" ,  c d ,\"\"\r\n\r\n 12,-3\r\n\"7\"\r\nwhole line, kept  \r\nlast");
   QCOMPARE(in.String("s1"), QString("a, b"));
   QCOMPARE(in.String("s2"), QString("c d"));
   QCOMPARE(in.String("s3"), QString());
@@ -51,13 +53,13 @@ void tst_ScoringData::readerFields() {
   QVERIFY(!in.ok());
   QCOMPARE(in.error().message, QString("'test.txt', line 7: the file ends before l3. (file 'test.txt')"));
 
-  SeqReader bad("t.txt", "1,2\r\n3,x4,5");
+  DataFileReader bad("t.txt", "1,2\r\n3,x4,5");
   bad.Int("a", 0, 9), bad.Int("b", 0, 9), bad.Int("c", 0, 9), bad.Int("d", 0, 9);
   QVERIFY(!bad.ok());
   QVERIFY2(
       bad.error().message.startsWith("'t.txt', line 2, field 2: found \"x4\" where a whole number was expected (d)"),
       qPrintable(bad.error().message));
-  SeqReader range("t.txt", "41");
+  DataFileReader range("t.txt", "41");
   range.Int("the number of key items", 0, 40);
   QVERIFY2(range.error().message.startsWith("'t.txt', line 1, field 1: 41 is outside 0 to 40"),
            qPrintable(range.error().message));

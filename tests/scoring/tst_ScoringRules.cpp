@@ -5,6 +5,8 @@
 #include "common/Fixtures.h"
 #include "scoring/Scoring.h"
 
+using namespace voxa;
+
 namespace {
 ScoreState Score(const ScoringTables& tables, const QString& answers, const QString& sex = "1",
                  const QString& race = "1") {

@@ -7,8 +7,10 @@
 
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
-#include "shell/WindowRoutines.h"
 #include "shell/frmMainMenu.h"
+#include "widgets/WindowRoutines.h"
+
+using namespace voxa;
 
 namespace {
 struct MainMenuFixture : UiFixture {

@@ -11,6 +11,8 @@
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
 
+using namespace voxa;
+
 class tst_Options : public QObject {
   Q_OBJECT
  private slots:

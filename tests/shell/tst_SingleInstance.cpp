@@ -10,6 +10,8 @@
 #include "common/RunProgram.h"
 #include "shell/SingleInstance.h"
 
+using namespace voxa;
+
 class tst_SingleInstance : public QObject {
   Q_OBJECT
  private slots:

@@ -19,6 +19,8 @@
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
 
+using namespace voxa;
+
 namespace {
 struct StartFixture : UiFixture {
   frmMainMenu window{ui};

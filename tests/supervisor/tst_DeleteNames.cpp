@@ -2,12 +2,14 @@
 #include <QDir>
 #include <QTest>
 
-#include "clients/ClientFile.h"
+#include "base/AppState.h"
+#include "base/ClientFile.h"
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
-#include "shell/AppState.h"
 #include "supervisor/DeleteNames.h"
 #include "supervisor/NameScrambling.h"
+
+using namespace voxa;
 
 namespace {
 const char* kComplete = "Delete process complete. Press Enter to continue.";

@@ -6,6 +6,8 @@
 #include "common/UiFixture.h"
 #include "supervisor/frmMyInputBox.h"
 
+using namespace voxa;
+
 class tst_InputBox : public QObject {
   Q_OBJECT
  private slots:

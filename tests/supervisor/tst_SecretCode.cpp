@@ -10,6 +10,8 @@
 #include "supervisor/CheckSecretCode.h"
 #include "supervisor/SecretCode.h"
 
+using namespace voxa;
+
 namespace {
 const char* kCancel = "<cancel>";
 

@@ -8,15 +8,18 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "clients/ClientFile.h"
+#include "base/ClientFile.h"
+#include "base/Cp1252.h"
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
 #include "scoring/ReportBatch.h"
 #include "scoring/ScoreAndPrint.h"
-#include "shell/Cp1252.h"
+#include "shell/SupervisorSteps.h"
 #include "shell/frmMainMenu.h"
 #include "supervisor/SecretCode.h"
 #include "supervisor/frmSupervisorOptions.h"
+
+using namespace voxa;
 
 namespace {
 QString Text(QWidget* w, const char* name) { return Find<QLabel>(w, name)->text(); }
@@ -71,7 +74,7 @@ void tst_SupervisorOptions::init() { f_ = std::make_unique<UiFixture>(); }
 
 void tst_SupervisorOptions::emptyStoreClosesAtOnce() {
   f_->LoadClients({});
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   QElapsedTimer clock;
   clock.start();
   window.exec();
@@ -97,7 +100,7 @@ void tst_SupervisorOptions::emptyStoreRefusesEachOperation() {
   QFETCH(int, tab);
   QFETCH(QString, title);
   f_->LoadClients({SampleClient("Ann Bell")});
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   f_->state.clients.ClientCount = 0;
   WhenModal([&](QWidget* w) {
     ShowTab(tab);
@@ -115,7 +118,7 @@ void tst_SupervisorOptions::tabsAndOptions() {
   f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
   f_->state.clients.CurrentClient = 2;
   f_->state.ReportOption = 2;
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   QCOMPARE(f_->state.ReportOption, qint16(0));
   QStringList seen;
   bool printOption2Restored = false;
@@ -175,7 +178,7 @@ void tst_SupervisorOptions::onlyPrintingAsksForSecretCode() {
   f_->LoadClients({SampleClient("Ann Bell")});
   const QByteArray before = ReadFileBytes(ClientFile::PathIn(f_->dataDir.path()));
   f_->dialogs.answers = {MsgAnswer::No};
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   QString openedName;
   WhenModal([&](QWidget* w) {
     ShowTab(tab);
@@ -204,7 +207,7 @@ void tst_SupervisorOptions::printOptionsOpenTheirWindows() {
   QFETCH(int, printOption);
   QFETCH(QString, opened);
   f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   QString openedName;
   WhenModal([&](QWidget* w) {
     ChooseOption(w, "optPrintOption", printOption);
@@ -223,7 +226,7 @@ void tst_SupervisorOptions::printOptionsOpenTheirWindows() {
 void tst_SupervisorOptions::printAllKeepsCopiesBySlot() {
   f_->LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn"), SampleClient("Eve Ford")});
   f_->state.clients.CurrentClient = 2;
-  frmSupervisorOptions window(f_->ui);
+  frmSupervisorOptions window(f_->ui, MakeSupervisorRoads(f_->ui));
   WhenModal([&](QWidget* w) {
     ChooseOption(w, "optPrintOption", 2);
     ChooseOption(w, "optReportOption", 1);  // one-page report

@@ -6,6 +6,8 @@
 
 #include "scan/SheetDrawing.h"
 
+namespace voxa {
+
 namespace SheetGen {
 namespace {
 namespace L = SheetLayout;
@@ -62,7 +64,7 @@ std::vector<Mark> MarksFor(const Answers& a) {
   if (a.education > 0) marks.push_back({L::kEducationRecord, a.education - 1});
   AddDigits(marks, L::kIdFirstRecord, L::kIdColumns, a.id);
   AddDigits(marks, L::kAgeFirstRecord, L::kAgeColumns, a.age);
-  for (int i = 0; i < L::kItemCount && i < a.responses.size(); ++i) {
+  for (int i = 0; i < kItemCount && i < a.responses.size(); ++i) {
     const int code = a.responses[i].digitValue();
     if (code > 0) marks.push_back({L::kItemFirstRecord + i, code - 1});
   }
@@ -99,3 +101,5 @@ QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vecto
 }
 
 }  // namespace SheetGen
+
+}  // namespace voxa

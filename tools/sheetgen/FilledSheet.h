@@ -9,6 +9,8 @@
 
 #include "scan/SheetLayout.h"
 
+namespace voxa {
+
 namespace SheetGen {
 
 enum class MarkStyle {
@@ -50,3 +52,5 @@ QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vecto
                        const ScanSettings& scan);
 
 }  // namespace SheetGen
+
+}  // namespace voxa

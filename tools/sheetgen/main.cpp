@@ -9,8 +9,10 @@
 #include <cstdio>
 
 #include "FilledSheet.h"
+#include "base/ProgramDb.h"
 #include "scan/SheetLayout.h"
-#include "shell/ProgramDb.h"
+
+using namespace voxa;
 
 namespace {
 int Fail(const QString& message) {

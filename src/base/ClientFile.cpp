@@ -1,0 +1,82 @@
+#include "base/ClientFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "base/FileIO.h"
+
+namespace voxa {
+
+namespace {
+
+const QString kWhat = QStringLiteral("the client file");
+
+// Opening a folder creates its (empty) client file, as the first load of a new data folder
+// always has; a read-only medium is read as it is and reported by the write test.
+Result<QByteArray> ReadAll(const QString& path, bool create) {
+  if (create && !QFileInfo::exists(path)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+  }
+  return ReadWholeFile(path, kWhat);
+}
+
+Status WriteWhole(const QString& path, const QByteArray& data) { return WriteFileAtomically(path, data, kWhat); }
+
+Status KeepDamagedCopy(const QString& dataFolder, const QByteArray& data) {
+  const QString copy = ClientFile::DamagedCopyPath(dataFolder);
+  QFile existing(copy);
+  if (existing.open(QIODevice::ReadOnly) && existing.readAll() == data) return {};
+  return WriteWhole(copy, data);
+}
+
+}  // namespace
+
+namespace ClientFile {
+
+QString PathIn(const QString& dataFolder) { return QDir(dataFolder).filePath(kFileName); }
+
+QString DamagedCopyPath(const QString& dataFolder) { return PathIn(dataFolder) + ".damaged"; }
+
+Result<ClientFileContent> Load(const QString& dataFolder, int capacity) {
+  const QString path = PathIn(dataFolder);
+  auto data = ReadAll(path, true);
+  if (!data) return data.error();
+  ClientFileContent content;
+  content.fileLength = data->size();
+  content.wholeRecords = content.fileLength / ClientRecord::kSize;
+  const qint64 shown = std::min<qint64>(content.wholeRecords, capacity);
+  content.records.reserve(shown);
+  for (qint64 i = 0; i < shown; ++i)
+    content.records.push_back(ClientRecord::FromBytes(data->mid(i * ClientRecord::kSize, ClientRecord::kSize)));
+  return content;
+}
+
+Status WriteRecord(const QString& dataFolder, int slot, const ClientRecord& record) {
+  const QString path = PathIn(dataFolder);
+  if (slot < 1) return MakeError(QStringLiteral("Client slot %1 is not a record of '%2'").arg(slot).arg(path));
+  QByteArray data;
+  if (QFile::exists(path)) {
+    auto old = ReadAll(path, false);
+    if (!old) return old.error();
+    data = *old;
+  }
+  if (data.size() % ClientRecord::kSize != 0) {
+    if (Status s = KeepDamagedCopy(dataFolder, data); !s) return s;
+  }
+  const qsizetype offset = qsizetype(slot - 1) * ClientRecord::kSize;
+  if (data.size() < offset) data.append(QByteArray(offset - data.size(), ' '));
+  const qsizetype keep = std::min<qsizetype>(ClientRecord::kSize, data.size() - offset);
+  data.replace(offset, keep, record.bytes());
+  return WriteWhole(path, data);
+}
+
+}  // namespace ClientFile
+
+}  // namespace voxa

@@ -1,0 +1,129 @@
+#include "base/FileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace voxa {
+
+namespace {
+
+QString Reading(const QString& what) { return QStringLiteral("Cannot read %1").arg(what); }
+QString Writing(const QString& what) { return QStringLiteral("Cannot write %1").arg(what); }
+
+bool WriteAll(int fd, const QByteArray& data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+// The file a write really replaces: the end of a chain of symbolic links.
+QString ResolvedTarget(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isSymLink()) return path;
+  const QString target = info.canonicalFilePath();
+  return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+}  // namespace
+
+QString TemporaryFileFor(const QString& target) { return target + QStringLiteral(".tmp"); }
+
+Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint64 maxBytes) {
+  const QByteArray native = QFile::encodeName(path);
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; the type check follows.
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return ErrnoError(Reading(what), path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return ErrnoError(Reading(what), path, err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    const QString kind =
+        S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    return MakeError(QStringLiteral("%1 '%2': %3").arg(Reading(what), path, kind), ErrorKind::BadData);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  QByteArray data;
+  const qint64 limit = maxBytes < 0 ? qint64(st.st_size) : std::min<qint64>(maxBytes, st.st_size);
+  data.reserve(qsizetype(std::max<qint64>(limit, 0)));
+  char buf[65536];
+  for (;;) {
+    qint64 want = sizeof buf;
+    if (maxBytes >= 0) want = std::min<qint64>(want, maxBytes - data.size());
+    if (want <= 0) break;
+    const ssize_t n = ::read(fd, buf, size_t(want));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return ErrnoError(Reading(what), path, err);
+    }
+    if (n == 0) break;
+    data.append(buf, n);
+  }
+  ::close(fd);
+  return data;
+}
+
+Status WriteFileAtomically(const QString& path, const QByteArray& data, const QString& what, Durability durability) {
+  const QString target = ResolvedTarget(path);
+  const QString tmp = TemporaryFileFor(target);
+  const QByteArray nativeTarget = QFile::encodeName(target);
+  const QByteArray nativeTmp = QFile::encodeName(tmp);
+
+  struct stat old {};
+  const bool hadOld = ::stat(nativeTarget.constData(), &old) == 0;
+  // Created private; the old file's mode is put back below before anything is written.
+  const int fd = ::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, hadOld ? 0600 : 0666);
+  if (fd < 0) return ErrnoError(Writing(what), path, errno);
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(nativeTmp.constData());
+    return ErrnoError(Writing(what), path, err);
+  };
+  if (hadOld) {
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+    // Only root can give a file away; for anyone else the owner is already theirs.
+    if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) return fail(errno);
+  }
+  if (!WriteAll(fd, data)) return fail(errno);
+  if (durability == Durability::Durable && ::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(nativeTmp.constData());
+    return ErrnoError(Writing(what), path, err);
+  }
+  if (::rename(nativeTmp.constData(), nativeTarget.constData()) != 0) {
+    const int err = errno;
+    ::unlink(nativeTmp.constData());
+    return ErrnoError(QStringLiteral("Cannot replace %1").arg(what), path, err);
+  }
+  if (durability == Durability::Durable) {
+    // Make the rename itself durable.
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return {};
+}
+
+}  // namespace voxa

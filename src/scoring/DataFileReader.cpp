@@ -1,0 +1,137 @@
+#include "scoring/DataFileReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "base/Cp1252.h"
+
+namespace voxa {
+
+Result<DataFileReader> DataFileReader::Open(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return MakeError(QStringLiteral("The data file '%1' is missing.").arg(path), ErrorKind::NotFound);
+  if (!file.open(QIODevice::ReadOnly))
+    return MakeError(QStringLiteral("The data file '%1' cannot be read: %2").arg(path, file.errorString()),
+                     ErrorKind::PermissionDenied);
+  return DataFileReader(path, Cp1252::Decode(file.readAll()));
+}
+
+DataFileReader::DataFileReader(QString path, QString text) : path_(std::move(path)), text_(std::move(text)) {}
+
+QString DataFileReader::Where(int line, int field) const {
+  return QStringLiteral("'%1', line %2, field %3").arg(QFileInfo(path_).fileName()).arg(line).arg(field);
+}
+
+void DataFileReader::Fail(const QString& message, ErrorKind kind) {
+  if (!error_) error_ = MakeError(message + QStringLiteral(" (file '%1')").arg(path_), kind);
+}
+
+bool DataFileReader::AtLineEnd() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
+
+void DataFileReader::ConsumeLineEnd() {
+  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  ++line_;
+  fieldInLine_ = 0;
+}
+
+void DataFileReader::SkipBlanks() {
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+}
+
+bool DataFileReader::NextField(const QString& what, Field* out) {
+  if (error_) return false;
+  // Blank lines before a field are no fields.
+  for (;;) {
+    SkipBlanks();
+    if (AtLineEnd())
+      ConsumeLineEnd();
+    else
+      break;
+  }
+  if (pos_ >= text_.size()) {
+    Fail(QStringLiteral("%1: the file ends before %2.").arg(Where(line_, fieldInLine_ + 1), what));
+    return false;
+  }
+  out->line = line_;
+  out->column = ++fieldInLine_;
+  if (text_[pos_] == '"') {
+    const qsizetype close = text_.indexOf('"', pos_ + 1);
+    qsizetype lineEnd = pos_ + 1;
+    while (lineEnd < text_.size() && text_[lineEnd] != '\r' && text_[lineEnd] != '\n') ++lineEnd;
+    if (close < 0 || close > lineEnd) {
+      Fail(QStringLiteral("%1: the quoted text of %2 has no closing quote.").arg(Where(out->line, out->column), what));
+      return false;
+    }
+    out->text = text_.mid(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+      Fail(QStringLiteral("%1: unexpected text after the quoted text of %2.").arg(Where(out->line, out->column), what));
+      return false;
+    }
+  } else {
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    out->text = text_.mid(start, pos_ - start).trimmed();
+  }
+  // The separator: a comma (with a line end right after it, that line end too) or a line end.
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+    SkipBlanks();
+    if (AtLineEnd()) ConsumeLineEnd();
+  } else if (AtLineEnd()) {
+    ConsumeLineEnd();
+  }
+  return true;
+}
+
+QString DataFileReader::String(const QString& what) {
+  Field f;
+  return NextField(what, &f) ? f.text : QString();
+}
+
+int DataFileReader::Int(const QString& what, int low, int high) {
+  Field f;
+  if (!NextField(what, &f)) return 0;
+  bool ok = false;
+  const int value = f.text.trimmed().toInt(&ok, 10);  // a number in quotes is still a number
+  if (!ok || f.text.isEmpty()) {
+    Fail(QStringLiteral("%1: found \"%2\" where a whole number was expected (%3).")
+             .arg(Where(f.line, f.column), f.text, what));
+    return 0;
+  }
+  if (value < low || value > high) {
+    Fail(QStringLiteral("%1: %2 is outside %3 to %4 (%5).")
+             .arg(Where(f.line, f.column))
+             .arg(value)
+             .arg(low)
+             .arg(high)
+             .arg(what));
+    return 0;
+  }
+  return value;
+}
+
+QString DataFileReader::Line(const QString& what) {
+  if (error_) return {};
+  if (pos_ >= text_.size()) {
+    Fail(QStringLiteral("'%1', line %2: the file ends before %3.")
+             .arg(QFileInfo(path_).fileName())
+             .arg(line_)
+             .arg(what));
+    return {};
+  }
+  const qsizetype start = pos_;
+  while (pos_ < text_.size() && !AtLineEnd()) ++pos_;
+  const QString line = text_.mid(start, pos_ - start);
+  if (AtLineEnd())
+    ConsumeLineEnd();
+  else {
+    ++line_;
+    fieldInLine_ = 0;
+  }
+  return line;
+}
+
+}  // namespace voxa

@@ -1,0 +1,124 @@
+#include "widgets/MenuButtons.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
+
+MsgPanel::MsgPanel(QWidget* parent) : QLabel(parent) {
+  setObjectName("MsgPanel");
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setMinimumHeight(24);
+  setIndent(6);
+}
+
+MenuButtons::MenuButtons(QWidget* window, QLabel* msgPanel) : QObject(window), window_(window), msgPanel_(msgPanel) {}
+
+QFrame* MenuButtons::Add(const QString& caption, const QString& help) {
+  const int index = static_cast<int>(items_.size());
+  auto* panel = new QFrame(window_);
+  panel->setObjectName(QStringLiteral("sspMenuChoice_%1").arg(index));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* button = new QPushButton(caption, panel);
+  button->setObjectName(QStringLiteral("cmdMenuChoice_%1").arg(index));
+  // Enter is ours: a dialog must not treat any button as its default.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setMinimumHeight(32);
+  layout->addWidget(button);
+  SetPanelColors(panel, kPanelBlue);
+  button->installEventFilter(this);
+  connect(button, &QPushButton::clicked, this, [this, index] { emit Chosen(index); });
+  items_.push_back({panel, button, help});
+  return panel;
+}
+
+int MenuButtons::IndexOf(QObject* button) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].button == button) return static_cast<int>(i);
+  return -1;
+}
+
+void MenuButtons::ClearMenuHighlight() {
+  for (const Item& item : items_) {
+    SetPanelColors(item.panel, kPanelBlue);
+    SetBold(item.button, false);
+  }
+}
+
+void MenuButtons::HighlightMenuChoice(int index) {
+  ClearMenuHighlight();
+  SetPanelColors(items_.at(index).panel, kFocusCyan);
+  SetBold(items_.at(index).button, true);
+}
+
+bool MoveFocusByArrow(QWidget* from, int key) {
+  QWidget* target = nullptr;
+  if (key == Qt::Key_Down || key == Qt::Key_Right)
+    target = from->nextInFocusChain();
+  else if (key == Qt::Key_Up || key == Qt::Key_Left)
+    target = from->previousInFocusChain();
+  else
+    return false;
+  // Walk the chain to the next control that takes focus from the keyboard.
+  QWidget* start = from;
+  while (target && target != start) {
+    if (target->isVisibleTo(from->window()) && target->isEnabled() && (target->focusPolicy() & Qt::TabFocus) &&
+        target->window() == from->window())
+      break;
+    target =
+        (key == Qt::Key_Down || key == Qt::Key_Right) ? target->nextInFocusChain() : target->previousInFocusChain();
+  }
+  if (!target || target == start) return false;
+  target->setFocus((key == Qt::Key_Down || key == Qt::Key_Right) ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+bool MenuButtons::eventFilter(QObject* watched, QEvent* event) {
+  const int index = IndexOf(watched);
+  if (index < 0) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      HighlightMenuChoice(index);
+      if (msgPanel_) msgPanel_->setText(items_[index].help);
+      emit Focused(index);
+      return false;
+    case QEvent::FocusOut:
+      ClearMenuHighlight();
+      return false;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+          return false;  // Space presses the button; Tab moves on
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (!key->isAutoRepeat()) emit Chosen(index);
+          return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+          MoveFocusByArrow(static_cast<QWidget*>(watched), key->key());
+          return true;
+        default:
+          return true;
+      }
+    }
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      return key->key() != Qt::Key_Space;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace voxa

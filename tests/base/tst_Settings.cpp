@@ -1,0 +1,80 @@
+// VOXA.ini: defaults, reading rules and writes that keep the file hand-editable.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/Settings.h"
+#include "common/Fixtures.h"
+
+using namespace voxa;
+
+class tst_Settings : public QObject {
+  Q_OBJECT
+ private slots:
+  void defaultsWithoutFile();
+  void numLockReading_data();
+  void numLockReading();
+  void longPathRoundTrip();
+  void writesKeepOtherLines();
+};
+
+void tst_Settings::defaultsWithoutFile() {
+  QTemporaryDir dir;
+  Settings s(dir.path());
+  QCOMPARE(s.GetINIFilePath(), QString("a:"));
+  QCOMPARE(s.GetINISndPath(), QString("c:"));
+  QVERIFY(s.ReadNumLockSetting());
+  QVERIFY(!QFile::exists(s.path()));
+}
+
+void tst_Settings::numLockReading_data() {
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<bool>("on");
+  QTest::newRow("True") << "True" << true;
+  QTest::newRow("Tru prefix") << "Trudge" << true;
+  QTest::newRow("lower case") << "true" << false;
+  QTest::newRow("False") << "False" << false;
+}
+
+void tst_Settings::numLockReading() {
+  QFETCH(QString, value);
+  QFETCH(bool, on);
+  QTemporaryDir dir;
+  QFile f(dir.filePath("VOXA.ini"));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("[Settings]\r\nNumLock=" + value.toUtf8() + "\r\n");
+  f.close();
+  QCOMPARE(Settings(dir.path()).ReadNumLockSetting(), on);
+}
+
+void tst_Settings::longPathRoundTrip() {
+  QTemporaryDir dir;
+  Settings s(dir.path());
+  const QString path = "/media/staff/USB-STICK/clinic records/adolescent screening/2026/autumn term/DATA";
+  QVERIFY(path.size() >= 70);
+  QVERIFY(s.SaveINIFilePath(path).ok());
+  QCOMPARE(Settings(dir.path()).GetINIFilePath(), path);
+  QVERIFY(s.SaveNumLockSetting(false).ok());
+  QVERIFY(!s.ReadNumLockSetting());
+  QVERIFY(s.SaveNumLockSetting(true).ok());
+  QVERIFY(s.ReadNumLockSetting());
+}
+
+void tst_Settings::writesKeepOtherLines() {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("VOXA.ini"));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("; staff notes\r\n[Path]\r\nSndPath=/opt/voxa/sound\r\nFilePath=old\r\n\r\n[Other]\r\nKey=1\r\n");
+  f.close();
+  Settings s(dir.path());
+  QVERIFY(s.SaveINIFilePath("/data/new").ok());
+  QVERIFY(s.WriteSystemDB("/opt/voxa").ok());
+  const QByteArray text = ReadFileBytes(dir.filePath("VOXA.ini"));
+  QVERIFY(text.startsWith("; staff notes\r\n[Path]\r\nSndPath=/opt/voxa/sound\r\nFilePath=/data/new\r\n"));
+  QVERIFY(text.contains("[Other]\r\nKey=1\r\n"));
+  QVERIFY(text.contains("[Options]\r\nSystemDB=/opt/voxa/wexnar.mda\r\n"));
+  QCOMPARE(s.GetINISndPath(), QString("/opt/voxa/sound"));
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_Settings.moc"
