@@ -1,20 +1,15 @@
 #include "scoring/NarrativeFiles.h"
 
-#include <QFile>
-
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 namespace voxa {
 
 namespace {
 Result<QStringList> ReadLines(const QString& path) {
-  QFile file(path);
-  if (!file.exists())
-    return MakeError(QStringLiteral("The report text file '%1' is missing.").arg(path), ErrorKind::NotFound);
-  if (!file.open(QIODevice::ReadOnly))
-    return MakeError(QStringLiteral("The report text file '%1' cannot be read: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
-  QString text = Cp1252::Decode(file.readAll());
+  auto bytes = ReadWholeFile(path, QStringLiteral("the report text file"));
+  if (!bytes) return bytes.error();
+  QString text = Cp1252::Decode(*bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace('\r', '\n');
   QStringList lines = text.split('\n');

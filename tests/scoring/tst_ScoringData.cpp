@@ -114,7 +114,7 @@ void tst_ScoringData::badDataFile_data() {
   QTest::addColumn<QString>("damage");
   QTest::addColumn<QString>("message");  // a regular expression
   QTest::newRow("voxab.txt missing") << "missing"
-                                     << "The data file '.*/voxab\\.txt' is missing\\.";
+                                     << "Cannot read the data file '.*/voxab\\.txt': No such file or directory";
   QTest::newRow("voxab.txt cut short") << "short"
                                        << "'voxab\\.txt', line \\d+, field \\d+: the file ends before .*";
   QTest::newRow("letter in a number")
@@ -122,7 +122,7 @@ void tst_ScoringData::badDataFile_data() {
       << "'voxab\\.txt', line 12, field 3: found \"5x\" where a whole number was expected "
          "\\(the percentile of raw score 2, sex group 1, race group 1, scale 1\\)\\.";
   QTest::newRow("voxarpt.txt missing") << "report texts missing"
-                                       << "The data file '.*/voxarpt\\.txt' is missing\\.";
+                                       << "Cannot read the data file '.*/voxarpt\\.txt': No such file or directory";
 }
 
 void tst_ScoringData::badDataFile() {
