@@ -6,7 +6,7 @@
 
 #include "ScoringFixture.h"
 #include "base/Cp1252.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 #include "scoring/DataFileReader.h"
 #include "scoring/NarrativeFiles.h"
 #include "scoring/ScoreAndPrint.h"
