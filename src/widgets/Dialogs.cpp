@@ -36,6 +36,11 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
       break;
     case MsgButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MsgButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
       break;
   }
   switch (box.exec()) {

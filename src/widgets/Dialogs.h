@@ -7,10 +7,22 @@ class QWidget;
 namespace voxa {
 
 enum class MsgIcon { None, Information, Critical, Question, Exclamation };
-enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgButtons {
+  Ok,
+  OkCancel,
+  YesNo,
+  YesNoDefaultNo,  // Yes and No with No as the default: before anything that cannot be undone
+};
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 inline constexpr const char* kAppTitle = "VOXA";
+
+// The answer Enter gives: the first button, or No where No is the default.
+constexpr MsgAnswer DefaultAnswer(MsgButtons buttons) {
+  return buttons == MsgButtons::YesNoDefaultNo ? MsgAnswer::No
+         : buttons == MsgButtons::YesNo        ? MsgAnswer::Yes
+                                               : MsgAnswer::Ok;
+}
 
 class Dialogs {
  public:

@@ -11,7 +11,7 @@ MsgAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MsgButtons but
     answers.pop_front();
     return a;
   }
-  return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+  return DefaultAnswer(buttons);
 }
 
 QString ScriptedDialogs::ChooseFolder(QWidget*, const QString&, const QString&) {

@@ -25,7 +25,7 @@ class ScriptedDialogs : public Dialogs {
   QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
                          const QString& filter) override;
 
-  // Answers given in order; with none left the first button is taken (Ok or Yes).
+  // Answers given in order; with none left the default button is taken (as by Enter).
   std::deque<MsgAnswer> answers;
   // Folders handed out by ChooseFolder, in order; empty means cancelled.
   std::deque<QString> folders;
