@@ -76,6 +76,8 @@ frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   setWindowTitle("Client Information");
   auto* outer = new QVBoxLayout(this);
   msgPanel_ = new MsgPanel(this);
+  // The long help lines of a locked form wrap rather than widen the window.
+  msgPanel_->setWordWrap(true);
   menu_ = new MenuButtons(this, msgPanel_);
 
   auto* frClient = new QGroupBox;
@@ -154,6 +156,7 @@ frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel_);
   txtName_->setFocus();
+  resize(720, 480);
 }
 
 QComboBox* frmClientInfo::List(InfoField field) const { return qobject_cast<QComboBox*>(Field(field)); }
@@ -269,8 +272,15 @@ void frmClientInfo::CountFieldEdit(InfoField field) {
   const EditOutcome outcome =
       baselines_.CountFieldEdit(field, CurrentValue(field), Field(field)->isEnabled(), s.CurrentEditCount);
   if (outcome == EditOutcome::LimitReached) {
-    ShowEditLimitMessage();
     LockClientFields();
+    // The message waits until the focus has settled: a message box in the middle of a focus
+    // change would leave the form without a focused control.
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) return;
+      ShowEditLimitMessage();
+      activateWindow();
+      menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+    });
   }
 }
 

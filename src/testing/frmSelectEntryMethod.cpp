@@ -43,6 +43,7 @@ frmSelectEntryMethod::frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, 
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel_);
   menu_->Button(kOnscreen)->setFocus();
+  resize(600, 440);
 }
 
 void frmSelectEntryMethod::showEvent(QShowEvent* event) {

@@ -33,6 +33,7 @@ frmSelectLanguage::frmSelectLanguage(UiContext& ui, QWidget* parent) : VoxaDialo
   area_ = new CenteringArea(frame, 1000, this);
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel);
+  resize(480, 360);
 }
 
 int frmSelectLanguage::SetLanguages(const QStringList& languages) {

@@ -349,6 +349,7 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
   f.Edit(2, [&](QWidget* w) {
     BackTo("txtAge");
     Enter("16");
+    QTRY_VERIFY(!f.dialogs.shown.empty());
     messages = f.dialogs.Texts();
     lockedAfterChange = !Find<QLineEdit>(w, "txtName")->isEnabled() && !Find<QComboBox>(w, "cmbGender")->isEnabled();
     focusAfterChange = Focused();
