@@ -2,8 +2,8 @@
 // The menu-button convention of every window: each button (cmdMenuChoice_i) sits on a
 // highlight panel (sspMenuChoice_i). The focused button's panel turns cyan and its caption
 // bold, the others stay blue; its help line shows in the window's MsgPanel. Only Space and
-// Enter act on a focused button; Tab and the arrow keys move between controls; every other
-// key is swallowed. Windows give captions, help lines and a handler for Chosen(index).
+// Enter act on a focused button; Tab and the arrow keys move between controls; Escape goes on
+// to the window (its Cancel); every other key is swallowed. Windows give captions, help lines and a handler for Chosen(index).
 #include <QFrame>
 #include <QLabel>
 #include <QObject>
