@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -149,14 +150,23 @@ QTableWidget* frmNewEntry::CreateGrid(int index, const AnswerGrid& grid) {
   header->setMinimumSectionSize(1);
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setHighlightSections(false);
-  table->setColumnWidth(0, TwipsToPixels(kNumberColumnTwips, this));
-  for (int column = 1; column <= grid.Columns(); ++column)
-    table->setColumnWidth(column, TwipsToPixels(kAnswerColumnTwips, this));
   QHeaderView* rows = table->verticalHeader();
   rows->setMinimumSectionSize(1);
   rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(TwipsToPixels(240, this));
-  table->setFixedSize(TwipsToPixels(GridWidthTwips(grid.type), this), TwipsToPixels(kGridHeightTwips, this));
+  rows->setDefaultSectionSize(std::max(TwipsToPixels(240, this), table->fontMetrics().height() + 2));
+  // The laid-out widths, or wider where this screen's font needs it to show "Num" and "105." whole.
+  const int margin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
+  const int numberWidth =
+      std::max({TwipsToPixels(kNumberColumnTwips, this), table->fontMetrics().horizontalAdvance("105.") + margin,
+                header->fontMetrics().horizontalAdvance("Num") + margin});
+  const int answerWidth =
+      std::max(TwipsToPixels(kAnswerColumnTwips, this), header->fontMetrics().horizontalAdvance("5") + margin);
+  table->setColumnWidth(0, numberWidth);
+  for (int column = 1; column <= grid.Columns(); ++column) table->setColumnWidth(column, answerWidth);
+  const int contentWidth = numberWidth + grid.Columns() * answerWidth + table->verticalScrollBar()->sizeHint().width() +
+                           2 * table->frameWidth();
+  table->setFixedSize(std::max(TwipsToPixels(GridWidthTwips(grid.type), this), contentWidth),
+                      TwipsToPixels(kGridHeightTwips, this));
 
   for (int row = 0; row < grid.Rows(); ++row) {
     for (int column = 0; column <= grid.Columns(); ++column) {

@@ -83,6 +83,7 @@ class tst_NewEntry : public QObject {
   void burstOfKeysLandsInOrder();
   void enteringDownKeepsRowVisible();
   void failedSaveIsReported();
+  void unreadableBankClosesAsCancel();
 
  private:
   QString Bank() const { return f_->program.File(ProgramDb::kFileName); }
@@ -353,6 +354,7 @@ void tst_NewEntry::cancelWritesNothing_data() {
   QTest::newRow("Cancel, new client") << "cancel" << true;
   QTest::newRow("Escape, new client") << "escape" << true;
   QTest::newRow("window closed, new client") << "close" << true;
+  QTest::newRow("Escape on Save, new client") << "escape on Save" << true;
   QTest::newRow("Cancel, edit") << "cancel" << false;
   QTest::newRow("Escape, edit") << "escape" << false;
 }
@@ -378,6 +380,9 @@ void tst_NewEntry::cancelWritesNothing() {
       QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdMenuChoice_1"));
       PressKey(Qt::Key_Return);
     } else if (how == "escape") {
+      PressKey(Qt::Key_Escape);
+    } else if (how == "escape on Save") {
+      Find<QPushButton>(w, "cmdMenuChoice_0")->setFocus();
       PressKey(Qt::Key_Escape);
     } else {
       w->close();
@@ -512,6 +517,19 @@ void tst_NewEntry::failedSaveIsReported() {
   QVERIFY(f_->dialogs.shown[0].text.endsWith("The answers were not saved."));
   QCOMPARE(FileBytes(), before);
   QVERIFY(f_->state.clients.Current() == record);
+}
+
+void tst_NewEntry::unreadableBankClosesAsCancel() {
+  LoadNew();
+  const QByteArray before = FileBytes();
+  EditBank(Bank(), {"DROP TABLE English"});
+  frmNewEntry window(f_->ui);
+  QCOMPARE(window.exec(), int(QDialog::Rejected));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QVERIFY(f_->dialogs.shown[0].text.contains("English"));
+  QCOMPARE(f_->dialogs.shown[0].icon, MsgIcon::Critical);
+  QCOMPARE(FileBytes(), before);
+  QCOMPARE(f_->state.clients.CurrentClient, 1);
 }
 
 QTEST_MAIN(tst_NewEntry)
