@@ -18,6 +18,7 @@ class SilentDialogs : public Dialogs {
  public:
   MsgAnswer Message(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgAnswer::Ok; }
   QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 struct EntrySetup {
