@@ -80,4 +80,9 @@ QString QtDialogs::ChooseOpenFile(QWidget* parent, const QString& title, const Q
   return QFileDialog::getOpenFileName(parent, title, start, filter);
 }
 
+QString QtDialogs::ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                  const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
 }  // namespace voxa

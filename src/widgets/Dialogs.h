@@ -30,6 +30,9 @@ class Dialogs {
   // An existing file chosen by the user (`filter` as "Images (*.png *.bmp)"), or empty when cancelled.
   virtual QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& start,
                                  const QString& filter) = 0;
+  // A file name to save to (filter as "PDF files (*.pdf)"), or empty when cancelled.
+  virtual QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                 const QString& filter) = 0;
 
   // The usual shapes, named after what they are for.
   void Info(QWidget* parent, const QString& text, const QString& title = {}) {
@@ -49,6 +52,8 @@ class QtDialogs : public Dialogs {
              const QString& title) override;
   QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
   QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                         const QString& filter) override;
 };
 
 }  // namespace voxa

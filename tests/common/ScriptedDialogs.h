@@ -26,6 +26,8 @@ class ScriptedDialogs : public Dialogs {
              const QString& title) override;
   QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
   QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                         const QString& filter) override;
 
   // Answers given in order; with none left the first button is taken (Ok or Yes).
   std::deque<MsgAnswer> answers;
@@ -36,6 +38,9 @@ class ScriptedDialogs : public Dialogs {
   // Files handed out by ChooseOpenFile, in order; empty means cancelled. The captions asked with.
   std::deque<QString> files;
   QStringList fileCaptions;
+  // File names handed out by ChooseSaveFile, in order; empty (or none left) means cancelled.
+  std::deque<QString> saveFiles;
+  QString suggestedSaveFile;  // what the window last suggested
   // Runs when a message is shown, before it is answered (to change the world in between).
   std::function<void(const ShownMessage&)> onMessage;
   std::vector<ShownMessage> shown;

@@ -26,11 +26,7 @@ namespace L = SheetLayout;
 namespace M = ScanMessages;
 enum { kOk = 0, kCancel = 1, kReadImageFile = 2 };
 
-const QString kAnswers = [] {
-  QString codes;
-  for (int item = 1; item <= kItemCount; ++item) codes += QString::number(1 + (item * 7) % (item <= 97 ? 2 : 4));
-  return codes;
-}();
+const QString kAnswers = SheetGen::RandomResponses(11);
 
 // A scanner that takes its time: discovery does not listen to stop requests (as SANE's does
 // not), a scan runs until it is stopped.
@@ -224,7 +220,7 @@ void tst_ScanWorkflow::sheetReadThroughScanner() {
   QVERIFY(scan.allGray());
   QCOMPARE(f_->state.clients.ClientCount, qint16(1));
   QCOMPARE(f_->ClientFile().size(), ClientRecord::kSize);
-  QCOMPARE(f_->ClientFile().mid(ClientRecord::Spec(ClientField::Responses).offset, kItemCount), kAnswers.toLatin1());
+  QCOMPARE(f_->ClientFile().mid(ClientRecord::Layout(ClientField::Responses).offset, kItemCount), kAnswers.toLatin1());
 }
 
 void tst_ScanWorkflow::cancelBeforeScanning_data() {

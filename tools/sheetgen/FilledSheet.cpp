@@ -115,5 +115,13 @@ QImage PageOfText() {
   return page;
 }
 
+QString RandomResponses(quint32 seed) {
+  QRandomGenerator random(seed);
+  QString codes;
+  for (int item = 1; item <= kItemCount; ++item)
+    codes += QString::number(1 + random.bounded(item <= kLastTrueFalseItem ? 2 : 4));
+  return codes;
+}
+
 }  // namespace SheetGen
 }  // namespace voxa
