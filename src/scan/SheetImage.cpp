@@ -68,28 +68,32 @@ QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
 
   const std::vector<Span> cols = Spans(in.width(), outW);
   const std::vector<Span> rows = Spans(in.height(), outH);
-  std::vector<quint32> sums(static_cast<size_t>(outW) * 3);
+  // The three channels summed side by side in one word, 21 bits each: room for the sum of
+  // 8,000 pixels, far more than one new pixel covers at any scanner's resolution.
+  const auto packed = [](QRgb px) -> quint64 {
+    return (quint64(px & 0xFF0000) << 26) | (quint64(px & 0xFF00) << 13) | (px & 0xFF);
+  };
+  constexpr quint64 kLane = (1u << 21) - 1;
+  std::vector<quint64> sums(static_cast<size_t>(outW));
+  std::vector<double> perColumn(static_cast<size_t>(outW));
+  for (int ox = 0; ox < outW; ++ox) perColumn[ox] = 1.0 / (cols[ox].last - cols[ox].first);
   for (int oy = 0; oy < outH; ++oy) {
     std::fill(sums.begin(), sums.end(), 0);
     for (int y = rows[oy].first; y < rows[oy].last; ++y) {
       const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(y));
-      quint32* s = sums.data();
-      for (int ox = 0; ox < outW; ++ox, s += 3) {
-        for (int x = cols[ox].first; x < cols[ox].last; ++x) {
-          const QRgb px = line[x];
-          s[0] += qRed(px);
-          s[1] += qGreen(px);
-          s[2] += qBlue(px);
-        }
+      for (int ox = 0; ox < outW; ++ox) {
+        quint64 sum = 0;
+        for (int x = cols[ox].first; x < cols[ox].last; ++x) sum += packed(line[x]);
+        sums[ox] += sum;
       }
     }
     auto* outLine = reinterpret_cast<QRgb*>(out.scanLine(oy));
-    const quint32 rowCount = static_cast<quint32>(rows[oy].last - rows[oy].first);
-    const quint32* s = sums.data();
-    for (int ox = 0; ox < outW; ++ox, s += 3) {
-      const quint32 n = rowCount * static_cast<quint32>(cols[ox].last - cols[ox].first);
-      outLine[ox] = qRgb(static_cast<int>((s[0] + n / 2) / n), static_cast<int>((s[1] + n / 2) / n),
-                         static_cast<int>((s[2] + n / 2) / n));
+    const double perRow = 1.0 / (rows[oy].last - rows[oy].first);
+    for (int ox = 0; ox < outW; ++ox) {
+      const double perPixel = perRow * perColumn[ox];  // a multiplication costs less than 3 divisions
+      const quint64 s = sums[ox];
+      const auto mean = [&](int shift) { return static_cast<int>(((s >> shift) & kLane) * perPixel + 0.5); };
+      outLine[ox] = qRgb(mean(42), mean(21), mean(0));
     }
   }
   return out;
