@@ -18,9 +18,7 @@ bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients) 
   if (!content) return Error(content.error().message), false;
   if (content->Damaged())
     return Error(QStringLiteral("client file '%1' is damaged: %2 bytes is not a whole number of %3-byte records")
-                     .arg(path)
-                     .arg(content->fileLength)
-                     .arg(ClientRecord::kSize)),
+                     .arg(path, QString::number(content->fileLength), QString::number(ClientRecord::kSize))),
            false;
   *clients = std::move(content->records);
   return true;

@@ -13,8 +13,11 @@ namespace voxa {
 
 namespace {
 QString CsvField(const QString& text) {
-  if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
-  return '"' + QString(text).replace("\"", "\"\"") + '"';
+  // A field a spreadsheet would run as a formula is written as text, behind an apostrophe.
+  const bool formula = !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]);
+  const bool quoted = formula || text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r');
+  if (!quoted) return text;
+  return QStringLiteral("\"%1%2\"").arg(formula ? QStringLiteral("'") : QString(), QString(text).replace("\"", "\"\""));
 }
 
 int Run(const QStringList& argList) {
