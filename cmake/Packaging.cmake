@@ -4,7 +4,7 @@ set(VOXA_DEB_RELEASE 1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME voxa)
 set(CPACK_PACKAGE_VENDOR "The VOXA developers")
-set(CPACK_PACKAGE_CONTACT "The VOXA developers <voxa@example.org>")
+set(CPACK_PACKAGE_CONTACT "The VOXA developers <support@voxa.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "administer, score and report a screening inventory")
 set(CPACK_PACKAGE_DESCRIPTION
