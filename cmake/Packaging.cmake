@@ -8,9 +8,10 @@ set(CPACK_PACKAGE_CONTACT "The VOXA developers <support@voxa.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "administer, score and report a screening inventory")
 set(CPACK_PACKAGE_DESCRIPTION
-    "VOXA helps staff who work with adolescents give a 105-item self-report screening\n\
-inventory on screen or on paper, score it and print its report, from the keyboard alone.\n\
-The package holds the desktop program voxa and the command-line tool voxa-cli.")
+    "VOXA helps staff who work with adolescents give a 105-item self-report\n\
+screening inventory on screen or on paper, score it and print its report,\n\
+from the keyboard alone. The package holds the desktop program voxa and the\n\
+command-line tool voxa-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
