@@ -1,14 +1,15 @@
 #include "shell/MainMenuSteps.h"
 
+#include "shell/ClientRoads.h"
+#include "shell/NewClientSteps.h"
 #include "shell/SupervisorSteps.h"
 
 namespace voxa {
 
-// Windows not built yet leave their step empty: the main menu comes straight back.
 namespace MainMenuSteps {
-bool EditClientDetails(UiContext& ui, QWidget*) { return ui.state.ProceedFlag = false; }
-void EditClientAnswers(UiContext&, QWidget*) {}
-void NewClient(UiContext&, QWidget*) {}
+bool EditClientDetails(UiContext& ui, QWidget* parent) { return RunEditClientDetails(ui, parent); }
+void EditClientAnswers(UiContext& ui, QWidget* parent) { RunAnswerEntry(ui, parent); }
+void NewClient(UiContext& ui, QWidget* parent) { RunNewClient(ui, parent); }
 void SupervisorOptions(UiContext& ui, QWidget* parent) {
   frmSupervisorOptions window(ui, MakeSupervisorRoads(ui), parent);
   window.exec();
