@@ -17,7 +17,11 @@ namespace {
 class SilentDialogs : public Dialogs {
  public:
   MsgAnswer Message(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgAnswer::Ok; }
+  int Choose(QWidget*, const QString&, const QStringList&, int escapeIndex, MsgIcon, const QString&) override {
+    return escapeIndex;
+  }
   QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
@@ -43,8 +42,6 @@ frmScanProgress::frmScanProgress(UiContext& ui, QWidget* parent, const QString& 
   layout->addLayout(buttons);
   layout->addWidget(msgPanel);
   connect(menu_, &MenuButtons::Chosen, this, [this](int) { reject(); });
-  // Escape cancels wherever the focus is (the menu buttons keep other keys to themselves).
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &frmScanProgress::reject);
   menu_->Button(0)->setFocus();
 }
 
