@@ -5,6 +5,7 @@
 
 #include "base/ClientFile.h"
 #include "base/ClientStore.h"
+#include "base/ProgramFolder.h"
 #include "cli/Cli.h"
 
 namespace voxa {
@@ -24,8 +25,11 @@ bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients) 
   return true;
 }
 
-bool CheckProgramFolder(const QString& folder) {
-  if (!QDir(folder).exists()) return Error("program folder '" + folder + "' not found"), false;
+bool ProgramFolderFor(const Args& args, QString* folder) {
+  auto choice = DecideProgramFolder(ProgramFolderRequestFor(args.Value("program-dir")));
+  if (!choice) return Error(choice.error().message), false;
+  if (Status s = CheckProgramFolderWritable(choice->path); !s) Error("warning: " + s.error().message);
+  *folder = choice->path;
   return true;
 }
 

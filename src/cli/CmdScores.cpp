@@ -1,4 +1,4 @@
-// voxa-cli scores --program-dir P --data-dir D [--client N] [--format csv|json]: the five scale
+// voxa-cli scores [--program-dir P] --data-dir D [--client N] [--format csv|json]: the five scale
 // results of every client (or one): raw score, percentile, omitted and endorsed key items,
 // risk range. CSV has one row per client and scale; JSON one object per client and line.
 #include <QJsonArray>
@@ -23,15 +23,15 @@ QString CsvField(const QString& text) {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "format"}, {"program-dir", "data-dir"}, &args, &error))
+  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "format"}, {"data-dir"}, &args, &error))
     return Cli::Error(error, Cli::kUsage);
   if (!args.positional.isEmpty()) return Cli::Error("unexpected argument " + args.positional.first(), Cli::kUsage);
   const QString format = args.Value("format", "csv");
   if (format != "csv" && format != "json")
     return Cli::Error("--format must be csv or json, not '" + format + "'", Cli::kUsage);
 
-  const QString programDir = args.Value("program-dir");
-  if (!Cli::CheckProgramFolder(programDir)) return Cli::kFailed;
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
   int first = 1, last = static_cast<int>(clients.size());
@@ -88,7 +88,7 @@ int Run(const QStringList& argList) {
   Cli::Out(out);
   return Cli::kOk;
 }
-Cli::Register reg("scores", "scores --program-dir P --data-dir D [--client N] [--format csv|json]", Run);
+Cli::Register reg("scores", "scores [--program-dir P] --data-dir D [--client N] [--format csv|json]", Run);
 }  // namespace
 
 }  // namespace voxa
