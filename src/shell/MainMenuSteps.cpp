@@ -1,6 +1,7 @@
 #include "shell/MainMenuSteps.h"
 
 #include "shell/SupervisorSteps.h"
+#include "testing/InstallVoiceFiles.h"
 
 namespace voxa {
 
@@ -9,6 +10,7 @@ namespace MainMenuSteps {
 bool EditClientDetails(UiContext& ui, QWidget*) { return ui.state.ProceedFlag = false; }
 void EditClientAnswers(UiContext&, QWidget*) {}
 void NewClient(UiContext&, QWidget*) {}
+void InstallVoiceFiles(UiContext& ui, QWidget* parent) { voxa::InstallVoiceFiles(ui, parent); }
 void SupervisorOptions(UiContext& ui, QWidget* parent) {
   frmSupervisorOptions window(ui, MakeSupervisorRoads(ui), parent);
   window.exec();
