@@ -37,7 +37,11 @@ void AudioPlayer::PlaySound(const QString& soundDir, const QString& fileName) {
   StopSound();
   if (lastRequest_.isEmpty()) return;
   const std::optional<QString> path = SoundFilePath(soundDir, fileName);
-  if (!path || !QFileInfo(*path).isFile()) return;
+  // A missing or unreadable file only leaves its sound out; the player's errors come from
+  // files that are there and cannot be played.
+  const QFileInfo file(path.value_or(QString()));
+  if (!path || !file.isFile() || !file.isReadable()) return;
+  errorShown_ = false;
   player_->setSource(QUrl::fromLocalFile(*path));
   player_->play();
 }
@@ -53,8 +57,9 @@ QString AudioPlayer::PlayingFile() const {
 }
 
 void AudioPlayer::OnError(int error, const QString& description) {
-  // A file that vanished or cannot be opened only leaves its sound out.
-  if (error == QMediaPlayer::ResourceError || error == QMediaPlayer::AccessDeniedError) return;
+  // One message for one sound: the back end may report a bad file more than once.
+  if (errorShown_ || player_->source().isEmpty()) return;
+  errorShown_ = true;
   StopSound();
   dialogs_.Message(window_, QStringLiteral("Error %1:%2").arg(error).arg(description), MsgButtons::Ok,
                    MsgIcon::Critical, QStringLiteral("Sound Error"));

@@ -39,6 +39,7 @@ class AudioPlayer : public QObject {
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* output_ = nullptr;
   QString lastRequest_;
+  bool errorShown_ = false;
 };
 
 }  // namespace voxa

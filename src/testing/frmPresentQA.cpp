@@ -82,6 +82,8 @@ frmPresentQA::~frmPresentQA() {
 
 void frmPresentQA::BuildLayout() {
   auto* outer = new QVBoxLayout(this);
+  // Rows shown and hidden per item must not resize the window.
+  outer->setSizeConstraint(QLayout::SetNoConstraint);
   msgPanel_ = new MsgPanel(this);
   menu_ = new MenuButtons(this, msgPanel_);
 
