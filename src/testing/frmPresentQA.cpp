@@ -97,6 +97,7 @@ void frmPresentQA::BuildLayout() {
   auto* instructionsLayout = new QVBoxLayout(fraInstructions_);
   txtInstructions_ = ReadOnlyText("txtInstructions", fraInstructions_, 12);
   txtInstructions_->setFocusPolicy(Qt::StrongFocus);
+  txtInstructions_->setMinimumSize(760, 500);  // the longest introduction whole, without scrolling
   instructionsLayout->addWidget(txtInstructions_);
 
   frQandA_ = new QFrame(stack);
@@ -108,7 +109,8 @@ void frmPresentQA::BuildLayout() {
   auto* questionLayout = new QVBoxLayout(fraQuestions_);
   txtQuestion_ = ReadOnlyText("txtQuestion", fraQuestions_, 14);
   txtQuestion_->setFocusPolicy(Qt::StrongFocus);
-  txtQuestion_->setFixedHeight(110);
+  txtQuestion_->setMinimumHeight(110);
+  txtQuestion_->setMinimumWidth(740);
   SetTextColors(txtQuestion_, kPanelBlue, Qt::white);
   questionLayout->addWidget(txtQuestion_);
   qaLayout->addWidget(fraQuestions_);
@@ -117,7 +119,9 @@ void frmPresentQA::BuildLayout() {
   fraAnswer_->setObjectName("fraAnswer");
   auto* answerLayout = new QVBoxLayout(fraAnswer_);
   for (int i = 0; i < kMaxAnswers; ++i) {
-    answerLayout->addWidget(menu_->Add(QString(), QString()));
+    QFrame* panel = menu_->Add(QString(), QString());
+    panel->setFixedHeight(56);  // a hidden row's panel keeps its place
+    answerLayout->addWidget(panel);
     QPushButton* button = menu_->Button(i);
     button->setMinimumHeight(44);
     auto* inside = new QVBoxLayout(button);
@@ -136,7 +140,6 @@ void frmPresentQA::BuildLayout() {
 
   stackLayout->addWidget(frQandA_, 0, 0);
   stackLayout->addWidget(fraInstructions_, 0, 0);
-  stack->setFixedSize(720, 470);
   area_ = new CenteringArea(stack, 1000, this);
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel_);
@@ -149,7 +152,7 @@ void frmPresentQA::BuildLayout() {
 
   connect(menu_, &MenuButtons::Focused, this, &frmPresentQA::AnswerFocusIn);
   connect(menu_, &MenuButtons::Chosen, this, &frmPresentQA::ChooseAnswer);
-  resize(900, 720);
+  resize(940, 740);
 }
 
 int frmPresentQA::exec() {
