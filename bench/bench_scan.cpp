@@ -39,7 +39,7 @@ struct Fixture {
     a.id = "12345678901";
     a.age = "15";
     a.dob = "041511";
-    for (int i = 0; i < 105; ++i) a.responses += QString::number(1 + (i * 7) % (i < 97 ? 2 : 4));
+    a.responses = SheetGen::RandomResponses(7);
     SheetGen::ScanSettings scan;
     scan.angle = 3;
     scan.noise = true;

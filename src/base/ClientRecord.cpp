@@ -8,7 +8,7 @@
 namespace voxa {
 
 namespace {
-constexpr std::array<ClientFieldSpec, 11> kSpecs = {{
+constexpr std::array<ClientFieldLayout, 11> kLayouts = {{
     {0, 25},    // Name
     {25, 11},   // SSN
     {36, 2},    // Age
@@ -23,7 +23,7 @@ constexpr std::array<ClientFieldSpec, 11> kSpecs = {{
 }};
 }  // namespace
 
-ClientFieldSpec ClientRecord::Spec(ClientField field) { return kSpecs[static_cast<size_t>(field)]; }
+ClientFieldLayout ClientRecord::Layout(ClientField field) { return kLayouts[static_cast<size_t>(field)]; }
 
 ClientRecord::ClientRecord() : bytes_(kSize, ' ') {}
 
@@ -34,12 +34,12 @@ ClientRecord ClientRecord::FromBytes(const QByteArray& bytes) {
 }
 
 QByteArray ClientRecord::RawField(ClientField field) const {
-  const auto s = Spec(field);
+  const auto s = Layout(field);
   return bytes_.mid(s.offset, s.width);
 }
 
 void ClientRecord::SetRawField(ClientField field, const QByteArray& value) {
-  const auto s = Spec(field);
+  const auto s = Layout(field);
   QByteArray v = value.left(s.width);
   v.append(QByteArray(s.width - v.size(), ' '));
   bytes_.replace(s.offset, s.width, v);
@@ -51,12 +51,12 @@ void ClientRecord::Set(ClientField field, const QString& value) { SetRawField(fi
 
 QChar ClientRecord::Response(int item) const {
   if (item < 1 || item > kItemCount) return QChar(' ');
-  return QChar(bytes_[Spec(ClientField::Responses).offset + item - 1]);
+  return QChar(bytes_[Layout(ClientField::Responses).offset + item - 1]);
 }
 
 void ClientRecord::SetResponse(int item, QChar code) {
   if (item < 1 || item > kItemCount) return;
-  bytes_[Spec(ClientField::Responses).offset + item - 1] = Cp1252::EncodeChar(code);
+  bytes_[Layout(ClientField::Responses).offset + item - 1] = Cp1252::EncodeChar(code);
 }
 
 namespace ClientCodes {

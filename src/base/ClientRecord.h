@@ -11,7 +11,7 @@ namespace voxa {
 
 enum class ClientField { Name, SSN, Age, Gender, Race, DOB, Education, RecordDate, Responses, EditCount, NameDeleted };
 
-struct ClientFieldSpec {
+struct ClientFieldLayout {
   int offset;
   int width;
 };
@@ -19,7 +19,7 @@ struct ClientFieldSpec {
 class ClientRecord {
  public:
   static constexpr int kSize = 168;
-  static ClientFieldSpec Spec(ClientField field);
+  static ClientFieldLayout Layout(ClientField field);
 
   ClientRecord();                                          // all blanks
   static ClientRecord FromBytes(const QByteArray& bytes);  // shorter input is blank-padded

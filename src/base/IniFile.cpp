@@ -1,10 +1,9 @@
 #include "base/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 namespace voxa {
 
@@ -28,17 +27,43 @@ bool IsEntry(const QString& line, QString* key, QString* value) {
 }
 }  // namespace
 
-QStringList IniFile::Lines() const {
-  QFile f(path_);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  // Files written here are UTF-8; an older hand-edited file may be in the ANSI code page.
+namespace {
+// One line's text: UTF-8 when it is valid UTF-8, else the ANSI code page of older hand-edited
+// files. Each line on its own, so one old comment does not garble the paths around it.
+QString DecodeLine(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(bytes);
-  if (utf8.hasError()) text = Cp1252::Decode(bytes);
-  text.replace("\r\n", "\n");
-  QStringList lines = text.split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return utf8.hasError() ? Cp1252::Decode(bytes) : text;
+}
+}  // namespace
+
+Result<IniFile::RawLines> IniFile::ReadRaw() const {
+  RawLines raw;
+  auto bytes = ReadWholeFile(path_, QStringLiteral("the settings file"));
+  if (!bytes) {
+    if (bytes.error().kind == ErrorKind::NotFound) return raw;
+    return bytes.error();
+  }
+  const QByteArray& data = *bytes;
+  // Lines end in CR LF, LF or a lone CR; a rewrite keeps the file's first kind of line end.
+  bool eolSeen = false;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    if (data[i] != '\r' && data[i] != '\n') continue;
+    const bool crlf = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n';
+    if (!eolSeen) raw.eol = crlf ? QByteArray("\r\n") : QByteArray(1, data[i]), eolSeen = true;
+    raw.lines.append(data.mid(start, i - start));
+    if (crlf) ++i;
+    start = i + 1;
+  }
+  if (start < data.size()) raw.lines.append(data.mid(start));
+  return raw;
+}
+
+QStringList IniFile::Lines() const {
+  QStringList lines;
+  if (auto raw = ReadRaw())
+    for (const QByteArray& line : raw->lines) lines.append(DecodeLine(line));
   return lines;
 }
 
@@ -61,42 +86,39 @@ QString IniFile::Read(const QString& section, const QString& key, const QString&
 }
 
 Status IniFile::Write(const QString& section, const QString& key, const QString& value) const {
-  QStringList lines = Lines();
-  const QString entry = key + '=' + value;
+  // A file that is there but cannot be read is never replaced by one holding a single line.
+  auto raw = ReadRaw();
+  if (!raw) return raw.error();
+  QList<QByteArray>& lines = raw->lines;
+  const QByteArray entry = (key + '=' + value).toUtf8();
   QString name, k, v;
   qsizetype sectionLine = -1, lastInSection = -1;
   bool inSection = false, done = false;
   for (qsizetype i = 0; i < lines.size() && !done; ++i) {
-    if (IsSection(lines[i], &name)) {
+    const QString line = DecodeLine(lines[i]);
+    if (IsSection(line, &name)) {
       if (inSection) break;
       inSection = name.compare(section, Qt::CaseInsensitive) == 0;
       if (inSection) sectionLine = lastInSection = i;
     } else if (inSection) {
-      if (IsEntry(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
+      if (IsEntry(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
         lines[i] = entry;
         done = true;
-      } else if (!lines[i].trimmed().isEmpty()) {
+      } else if (!line.trimmed().isEmpty()) {
         lastInSection = i;
       }
     }
   }
   if (!done) {
     if (sectionLine < 0) {
-      if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
-      lines.append('[' + section + ']');
+      if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QByteArray());
+      lines.append('[' + section.toUtf8() + ']');
       lines.append(entry);
     } else {
       lines.insert(lastInSection + 1, entry);
     }
   }
-
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly))
-    return MakeError(QStringLiteral("Cannot write the settings file '%1': %2").arg(path_, out.errorString()));
-  out.write((lines.join("\r\n") + "\r\n").toUtf8());
-  if (!out.commit())
-    return MakeError(QStringLiteral("Cannot write the settings file '%1': %2").arg(path_, out.errorString()));
-  return {};
+  return WriteFileAtomically(path_, lines.join(raw->eol) + raw->eol, QStringLiteral("the settings file"));
 }
 
 }  // namespace voxa

@@ -2,6 +2,8 @@
 // A plain INI file kept as the user wrote it: reading finds "key=value" under "[section]"
 // (names compared without case, as the profile functions do); writing changes one line,
 // or adds it, and leaves every other line, comment and blank as it was.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,6 +24,12 @@ class IniFile {
   Status Write(const QString& section, const QString& key, const QString& value) const;
 
  private:
+  struct RawLines {
+    QList<QByteArray> lines;  // without their line ends
+    QByteArray eol = "\r\n";
+  };
+  // The file's lines as bytes; a missing file has none.
+  Result<RawLines> ReadRaw() const;
   QStringList Lines() const;
   QString path_;
 };

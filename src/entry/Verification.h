@@ -38,7 +38,6 @@ class Verification {
   QChar Entered(int item) const { return entered_.at(item - 1); }
   // The answers to store once verification is complete.
   const QString& EnteredResponses() const { return entered_; }
-  const QString& StoredResponses() const { return stored_; }
 
  private:
   std::vector<int> DifferingItems() const;

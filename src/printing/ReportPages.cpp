@@ -1,19 +1,16 @@
 #include "printing/ReportPages.h"
 
-#include <QFile>
 
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 namespace voxa {
 
 Result<QString> ReadReportText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return MakeError(QStringLiteral("The report file '%1' cannot be read: %2").arg(path, file.errorString()),
-                     ErrorKind::NotFound);
-  QByteArray bytes = file.readAll();
-  bytes.chop(1);
-  return Cp1252::Decode(bytes);
+  auto bytes = ReadWholeFile(path, QStringLiteral("the report file"));
+  if (!bytes) return bytes.error();
+  bytes->chop(1);
+  return Cp1252::Decode(*bytes);
 }
 
 ReportPages SplitReportPages(const QString& text) {

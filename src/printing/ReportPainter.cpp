@@ -1,12 +1,14 @@
 #include "printing/ReportPainter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "base/FileIO.h"
 
 namespace voxa {
 
@@ -56,10 +58,9 @@ Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages) {
 }
 
 Status SaveReportPdf(const QString& path, const ReportPages& pages) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return MakeError(QStringLiteral("The PDF file '%1' cannot be written: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
+  // Painted in memory, then written through the checked file helper.
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&file);
     writer.setTitle(QFileInfo(path).completeBaseName());
@@ -69,15 +70,9 @@ Status SaveReportPdf(const QString& path, const ReportPages& pages) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                     QMarginsF(kReportMarginPoints, kReportMarginPoints, kReportMarginPoints, kReportMarginPoints),
                     QPageLayout::Point));
-    if (Status s = PaintReport(writer, pages); !s) {
-      file.cancelWriting();
-      return s;
-    }
+    if (Status s = PaintReport(writer, pages); !s) return s;
   }
-  if (!file.commit())
-    return MakeError(QStringLiteral("The PDF file '%1' cannot be written: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
-  return Status::Ok();
+  return WriteFileAtomically(path, file.data(), QStringLiteral("the PDF file"));
 }
 
 }  // namespace voxa

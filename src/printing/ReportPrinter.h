@@ -20,7 +20,6 @@ class ReportPrinter {
   // Prints one report as one print job: each report page starts a new printer page.
   virtual Status Print(const ReportPages& pages) = 0;
   // Asks where to save the report as a PDF file; empty when the user cancels.
-  virtual QString ChoosePdfPath(QWidget* parent, const QString& suggestedPath) = 0;
 };
 
 // The default printer of the system; Courier New 11.5 pt.

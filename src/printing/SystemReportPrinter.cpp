@@ -1,6 +1,5 @@
 // The real printer seam: the system's default printer through Qt PrintSupport (CUPS).
 #include <QDir>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,10 +28,6 @@ class SystemReportPrinter : public ReportPrinter {
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
       return MakeError(QStringLiteral("Printer '%1' did not accept the report.").arg(info.printerName()));
     return Status::Ok();
-  }
-
-  QString ChoosePdfPath(QWidget* parent, const QString& suggestedPath) override {
-    return QFileDialog::getSaveFileName(parent, "Save Report as PDF", suggestedPath, "PDF files (*.pdf)");
   }
 };
 }  // namespace

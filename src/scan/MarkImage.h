@@ -20,7 +20,6 @@ class MarkImage {
 
   // Sheet coordinates are relative to the origin, given in image pixels.
   void SetOrigin(QPoint origin) { origin_ = origin; }
-  QPoint Origin() const { return origin_; }
 
   bool IsWhite(int x, int y) const {
     const int ix = x + origin_.x();

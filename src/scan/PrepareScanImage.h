@@ -13,8 +13,6 @@ namespace ScanImage {
 constexpr int kContrast = 800;       // on a scale of -1000 to 1000
 constexpr int kRemapWhiteUpTo = 75;  // remap table: 0..75 -> white, 76..255 -> black
 
-// The black plane of an RGB pixel: what is left after cyan, magenta and yellow take the rest.
-constexpr int BlackPlane(int r, int g, int b) { return 255 - std::max(r, std::max(g, b)); }
 // The contrast step: values are stretched away from the middle grey by 1000 / (1000 - c).
 int Contrast(int value, int contrast = kContrast);
 // The whole chain as a table over the black plane: 255 (white) or 0 (black).

@@ -29,7 +29,7 @@ const QRect kReferenceBoxOnPage{25 + 775, 90, kBoxSize, kBoxSize};
 
 // A bubble position is the top left corner of the sampled square; the printed circle is
 // centred on that square.
-constexpr int kBubbleSample = 14;  // BoxFilled's n: squares of 15 x 15 pixels
+constexpr int kBubbleSample = 14;  // a bubble is sampled as a square of 15 x 15 pixels (n + 1 on a side)
 constexpr double kBubbleCentre = 7.5;
 constexpr double kBubbleRadius = 10;
 

@@ -1,19 +1,16 @@
 #include "scoring/DataFileReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 namespace voxa {
 
 Result<DataFileReader> DataFileReader::Open(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return MakeError(QStringLiteral("The data file '%1' is missing.").arg(path), ErrorKind::NotFound);
-  if (!file.open(QIODevice::ReadOnly))
-    return MakeError(QStringLiteral("The data file '%1' cannot be read: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
-  return DataFileReader(path, Cp1252::Decode(file.readAll()));
+  auto bytes = ReadWholeFile(path, QStringLiteral("the data file"));
+  if (!bytes) return bytes.error();
+  return DataFileReader(path, Cp1252::Decode(*bytes));
 }
 
 DataFileReader::DataFileReader(QString path, QString text) : path_(std::move(path)), text_(std::move(text)) {}

@@ -1,20 +1,15 @@
 #include "scoring/NarrativeFiles.h"
 
-#include <QFile>
-
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 namespace voxa {
 
 namespace {
 Result<QStringList> ReadLines(const QString& path) {
-  QFile file(path);
-  if (!file.exists())
-    return MakeError(QStringLiteral("The report text file '%1' is missing.").arg(path), ErrorKind::NotFound);
-  if (!file.open(QIODevice::ReadOnly))
-    return MakeError(QStringLiteral("The report text file '%1' cannot be read: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
-  QString text = Cp1252::Decode(file.readAll());
+  auto bytes = ReadWholeFile(path, QStringLiteral("the report text file"));
+  if (!bytes) return bytes.error();
+  QString text = Cp1252::Decode(*bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace('\r', '\n');
   QStringList lines = text.split('\n');
@@ -32,15 +27,20 @@ QString WithoutTrailingBlanks(const QString& line) {
 Result<QStringList> ReadNarrativeSection(const QString& path, const QString& section) {
   auto lines = ReadLines(path);
   if (!lines) return lines.error();
-  QStringList out;
+  // A section that is not there, or never ends, means a damaged file: the report would
+  // otherwise go out without the text its reader relies on.
   const qsizetype heading = lines->indexOf(section);
-  if (heading < 0) return out;
+  if (heading < 0)
+    return MakeError(QStringLiteral("The report text file '%1' has no section \"%2\".").arg(path, section),
+                     ErrorKind::BadData);
+  QStringList out;
   for (qsizetype i = heading + 1; i < lines->size(); ++i) {
     const QString line = WithoutTrailingBlanks(lines->at(i));
-    if (line == "END") break;
+    if (line == "END") return out;
     out << line;
   }
-  return out;
+  return MakeError(QStringLiteral("The report text file '%1': section \"%2\" has no line END.").arg(path, section),
+                   ErrorKind::BadData);
 }
 
 Result<QStringList> ReadInvalidTestText(const QString& path) {

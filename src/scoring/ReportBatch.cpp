@@ -1,8 +1,8 @@
 #include "scoring/ReportBatch.h"
 
 #include <QDir>
-#include <QFile>
 
+#include "base/FileIO.h"
 #include "scoring/ScoreAndPrint.h"
 
 namespace voxa {
@@ -10,13 +10,10 @@ namespace voxa {
 namespace {
 // Replaces `to` with a copy of `from`.
 Status CopyOver(const QString& from, const QString& to) {
-  if (QFile::exists(to) && !QFile::remove(to))
-    return MakeError(QStringLiteral("The file '%1' cannot be replaced.").arg(to), ErrorKind::PermissionDenied);
-  QFile source(from);
-  if (!source.copy(to))
-    return MakeError(
-        QStringLiteral("The report '%1' cannot be copied to '%2': %3").arg(from, to, source.errorString()));
-  return Status::Ok();
+  auto bytes = ReadWholeFile(from, QStringLiteral("the report file"));
+  if (!bytes) return bytes.error();
+  // Every request builds these copies anew: no need to force them to disk.
+  return WriteFileAtomically(to, *bytes, QStringLiteral("the report copy"), Durability::Rebuildable);
 }
 }  // namespace
 

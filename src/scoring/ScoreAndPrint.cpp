@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "base/FileIO.h"
 #include "scoring/ReportWriter.h"
 
 namespace voxa {
@@ -43,11 +43,8 @@ Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientR
 }
 
 Status WriteReportFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return MakeError(QStringLiteral("The report file '%1' cannot be written: %2").arg(path, file.errorString()),
-                     ErrorKind::PermissionDenied);
-  return Status::Ok();
+  // The next report request writes it anew: no need to force it to disk.
+  return WriteFileAtomically(path, bytes, QStringLiteral("the report file"), Durability::Rebuildable);
 }
 
 Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption) {

@@ -97,7 +97,7 @@ void frmViewReport::PrintClicked() {
 void frmViewReport::SavePdfClicked() {
   const QString suggested =
       QDir::home().filePath(QStringLiteral("VOXA report %1.pdf").arg(state().clients.CurrentClient));
-  const QString path = ui_.printer->ChoosePdfPath(this, suggested);
+  const QString path = ui_.dialogs.ChooseSaveFile(this, "Save Report as PDF", suggested, "PDF files (*.pdf)");
   if (path.isEmpty()) return;
   auto text = ReadReportText(state().ProgramFile(kReportFileName));
   MouseWait();

@@ -83,18 +83,18 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   QAction* mnuExit = menuBar()->addAction("E&xit!");
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, [this] { MenuChoice(kExit); });
-  QMenu* mnuAudio = menuBar()->addMenu("&Options");
-  mnuAudio->setObjectName("mnuAudio");
-  QAction* mnuDrive = mnuAudio->addAction("Select Data Drive");
+  QMenu* optionsMenu = menuBar()->addMenu("&Options");
+  optionsMenu->setObjectName("mnuAudio");
+  QAction* mnuDrive = optionsMenu->addAction("Select Data Drive");
   mnuDrive->setObjectName("mnuDrive");
   connect(mnuDrive, &QAction::triggered, this, [this] {
     if (onSelectDataDrive) onSelectDataDrive();
   });
-  QAction* mnuOptionsInstallVoice = mnuAudio->addAction("&Install Voice Files...");
+  QAction* mnuOptionsInstallVoice = optionsMenu->addAction("&Install Voice Files...");
   mnuOptionsInstallVoice->setObjectName("mnuOptionsInstallVoice");
   connect(mnuOptionsInstallVoice, &QAction::triggered, this, [this] { MainMenuSteps::InstallVoiceFiles(ui_, this); });
-  mnuAudio->addSeparator()->setObjectName("mnuSep");
-  mnuOptionsNumLock_ = mnuAudio->addAction("&Num Lock Always On");
+  optionsMenu->addSeparator()->setObjectName("mnuSep");
+  mnuOptionsNumLock_ = optionsMenu->addAction("&Num Lock Always On");
   mnuOptionsNumLock_->setObjectName("mnuOptionsNumLock");
   mnuOptionsNumLock_->setCheckable(true);
   connect(mnuOptionsNumLock_, &QAction::triggered, this, &frmMainMenu::ToggleNumLock);

@@ -57,4 +57,9 @@ QString QtDialogs::ChooseFolder(QWidget* parent, const QString& title, const QSt
   return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
+QString QtDialogs::ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                  const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
 }  // namespace voxa

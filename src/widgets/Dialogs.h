@@ -21,6 +21,9 @@ class Dialogs {
 
   // A folder chosen by the user, or empty when cancelled.
   virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
+  // A file name to save to (filter as "PDF files (*.pdf)"), or empty when cancelled.
+  virtual QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                 const QString& filter) = 0;
 
   // The usual shapes, named after what they are for.
   void Info(QWidget* parent, const QString& text, const QString& title = {}) {
@@ -37,6 +40,8 @@ class QtDialogs : public Dialogs {
   MsgAnswer Message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                     const QString& title) override;
   QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
+                         const QString& filter) override;
 };
 
 }  // namespace voxa

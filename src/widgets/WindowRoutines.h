@@ -6,9 +6,9 @@ class QWidget;
 
 namespace voxa {
 
-// Colours of the highlight convention (given as the old &HBBGGRR values).
-inline const QColor kPanelBlue{0, 0, 255};    // &HFF0000
-inline const QColor kFocusCyan{0, 255, 255};  // &HFFFF00
+// Colours of the highlight convention: blue panels, cyan behind the focused button.
+inline const QColor kPanelBlue{0, 0, 255};
+inline const QColor kFocusCyan{0, 255, 255};
 
 void CenterForm(QWidget* window);
 // The hourglass for a long operation, letting pending window events run.

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "base/ProgramDb.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 
 using namespace voxa;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "base/Settings.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 
 using namespace voxa;
 

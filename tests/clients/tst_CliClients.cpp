@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "base/ClientFile.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 #include "common/RunProgram.h"
 
 using namespace voxa;

@@ -7,9 +7,4 @@ Status RecordingPrinter::Print(const ReportPages& pages) {
   return Status::Ok();
 }
 
-QString RecordingPrinter::ChoosePdfPath(QWidget*, const QString& suggestedPath) {
-  suggestedPdfPath = suggestedPath;
-  return pdfPath;
-}
-
 }  // namespace voxa

@@ -12,12 +12,9 @@ class RecordingPrinter : public ReportPrinter {
  public:
   QString DefaultPrinterName() override { return name; }
   Status Print(const ReportPages& pages) override;
-  QString ChoosePdfPath(QWidget* parent, const QString& suggestedPath) override;
 
   QString name = "RECORDER";         // empty: no printer set up
   std::vector<ReportPages> printed;  // one entry per print job, in order
-  QString pdfPath;                   // answer to ChoosePdfPath (empty = cancelled)
-  QString suggestedPdfPath;          // what the window suggested
 };
 
 }  // namespace voxa

@@ -21,6 +21,14 @@ QString ScriptedDialogs::ChooseFolder(QWidget*, const QString&, const QString&) 
   return f;
 }
 
+QString ScriptedDialogs::ChooseSaveFile(QWidget*, const QString&, const QString& suggestedPath, const QString&) {
+  suggestedSaveFile = suggestedPath;
+  if (saveFiles.empty()) return {};
+  QString f = saveFiles.front();
+  saveFiles.pop_front();
+  return f;
+}
+
 QStringList ScriptedDialogs::Texts() const {
   QStringList out;
   for (const auto& m : shown) out << m.text;

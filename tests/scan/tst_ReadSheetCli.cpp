@@ -21,12 +21,7 @@ namespace {
 namespace L = SheetLayout;
 const QString kToday = "05/01/2026";
 
-QString RandomResponses(quint32 seed) {
-  QRandomGenerator random(seed);
-  QString codes;
-  for (int item = 1; item <= kItemCount; ++item) codes += QString::number(1 + random.bounded(item <= 97 ? 2 : 4));
-  return codes;
-}
+using SheetGen::RandomResponses;
 
 struct Sheet {
   ProgramFolder program;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/Cp1252.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 
 namespace voxa {
 

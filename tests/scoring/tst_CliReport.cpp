@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 #include "scoring/ScoreAndPrint.h"
 
 using namespace voxa;

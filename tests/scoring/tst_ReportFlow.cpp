@@ -45,7 +45,7 @@ class tst_ReportFlow : public QObject {
   void narrativeSections_data();
   void narrativeSections();
   void excessiveTrueNote();
-  void missingSectionWritesNothing();
+  void missingSectionIsAnError();
   void missingNarrativeFileIsAnError();
   void significantItems();
   void choiceLines();
@@ -198,14 +198,15 @@ void tst_ReportFlow::excessiveTrueNote() {
   QVERIFY(!l.join('\n').contains("Scale 1 "));
 }
 
-void tst_ReportFlow::missingSectionWritesNothing() {
-  const Written w = Write(FixtureState({20, 20, 20, 20, 20}), kStandardReport, [](ScoringData& d, const QString&) {
-    WriteTextFile(d.NarrativePaths[3], {"LOW ", "the heading has a trailing blank", "END", "MEDIUM-LOW", "x", "END"});
-  });
-  const qsizetype at = w.lines.indexOf(S(7) + "ADJUSTMENT SCALE RISK RANGE: LOW" + S(21) + "RISK PERCENTILE:20");
-  QVERIFY(at > 0);
-  QCOMPARE(w.lines.mid(at + 1, 3),
-           (QStringList{"", "", S(7) + "DRUGS SCALE RISK RANGE: LOW" + S(26) + "RISK PERCENTILE:20"}));
+void tst_ReportFlow::missingSectionIsAnError() {
+  // "LOW " with a trailing blank is not the heading "LOW": the file lacks the section.
+  QTemporaryDir dir;
+  ScoringData data = FixtureData(dir.path());
+  WriteTextFile(data.NarrativePaths[3], {"LOW ", "the heading has a trailing blank", "END", "MEDIUM-LOW", "x", "END"});
+  auto report = WriteReport(data, FixtureState({20, 20, 20, 20, 20}), kStandardReport);
+  QVERIFY(!report.ok());
+  QVERIFY2(report.error().message.contains(data.NarrativePaths[3]) && report.error().message.contains("\"LOW\""),
+           qPrintable(report.error().message));
 }
 
 void tst_ReportFlow::missingNarrativeFileIsAnError() {

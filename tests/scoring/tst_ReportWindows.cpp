@@ -112,12 +112,12 @@ void tst_ReportWindows::viewerMovesFocusToTextWithArrows() {
 void tst_ReportWindows::viewerSavesPdf() {
   World w;
   QTemporaryDir out;
-  w.printer->pdfPath = out.filePath("client.pdf");
+  w.dialogs.saveFiles = {out.filePath("client.pdf")};
   frmViewReport viewer(w.ui);
   Show(viewer);
   QTest::mouseClick(Find<QPushButton>(&viewer, "cmdSavePdf"), Qt::LeftButton);
-  QVERIFY(w.printer->suggestedPdfPath.endsWith(".pdf"));
-  QVERIFY(ReadFileBytes(w.printer->pdfPath).startsWith("%PDF"));
+  QVERIFY(w.dialogs.suggestedSaveFile.endsWith(".pdf"));
+  QVERIFY(ReadFileBytes(out.filePath("client.pdf")).startsWith("%PDF"));
   QCOMPARE(w.dialogs.shown.size(), size_t(1));
   QCOMPARE(w.dialogs.shown[0].icon, MsgIcon::Information);
   QVERIFY(w.printer->printed.empty());

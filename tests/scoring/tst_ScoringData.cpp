@@ -6,7 +6,7 @@
 
 #include "ScoringFixture.h"
 #include "base/Cp1252.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 #include "scoring/DataFileReader.h"
 #include "scoring/NarrativeFiles.h"
 #include "scoring/ScoreAndPrint.h"
@@ -114,7 +114,7 @@ void tst_ScoringData::badDataFile_data() {
   QTest::addColumn<QString>("damage");
   QTest::addColumn<QString>("message");  // a regular expression
   QTest::newRow("voxab.txt missing") << "missing"
-                                     << "The data file '.*/voxab\\.txt' is missing\\.";
+                                     << "Cannot read the data file '.*/voxab\\.txt': No such file or directory";
   QTest::newRow("voxab.txt cut short") << "short"
                                        << "'voxab\\.txt', line \\d+, field \\d+: the file ends before .*";
   QTest::newRow("letter in a number")
@@ -122,7 +122,18 @@ void tst_ScoringData::badDataFile_data() {
       << "'voxab\\.txt', line 12, field 3: found \"5x\" where a whole number was expected "
          "\\(the percentile of raw score 2, sex group 1, race group 1, scale 1\\)\\.";
   QTest::newRow("voxarpt.txt missing") << "report texts missing"
-                                       << "The data file '.*/voxarpt\\.txt' is missing\\.";
+                                       << "Cannot read the data file '.*/voxarpt\\.txt': No such file or directory";
+  QTest::newRow("voxab.txt empty") << "empty"
+                                   << "'voxab\\.txt', line 1, field 1: the file ends before .*";
+  QTest::newRow("voxab.txt with LF line ends cut short")
+      << "lf short"
+      << "'voxab\\.txt', line \\d+, field \\d+: the file ends before .*";
+  QTest::newRow("narrative section missing") << "narrative section"
+                                             << "VOXA..\\.TXT";
+  QTest::newRow("narrative empty") << "narrative empty"
+                                   << "VOXA..\\.TXT";
+  QTest::newRow("narrative missing") << "narrative missing"
+                                     << "Cannot read the report text file '.*/VOXA..\\.TXT': No such file or directory";
 }
 
 void tst_ScoringData::badDataFile() {
@@ -130,13 +141,38 @@ void tst_ScoringData::badDataFile() {
   QFETCH(QString, message);
   ProgramFolder folder;
   const QString tables = folder.File("voxab.txt");
+  QString responses(105, '1');
   if (damage == "missing") QFile::remove(tables);
   if (damage == "report texts missing") QFile::remove(folder.File("voxarpt.txt"));
   if (damage == "short") QFile::resize(tables, QFile(tables).size() / 2);
   if (damage == "letter") ReplaceField(tables, 12, 3, "5x");
+  if (damage == "empty") QFile::resize(tables, 0);
+  if (damage == "lf short") {
+    QByteArray bytes = ReadFileBytes(tables).replace("\r\n", "\n");
+    bytes.truncate(bytes.size() / 3);
+    QFile f(tables);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  // Narratives: every scale's file is damaged alike, so whichever range the client's scores
+  // fall in, its section is needed.
+  if (damage.startsWith("narrative")) responses = QString(60, '2').leftJustified(105, '1');
+  for (const char* name : {"VOXAVA.TXT", "VOXAAL.TXT", "VOXAAD.TXT", "VOXADG.TXT", "VOXADI.TXT"}) {
+    const QString narrative = folder.File(name);
+    if (damage == "narrative section") {
+      QByteArray bytes = ReadFileBytes(narrative);
+      for (const char* range : {"LOW RISK", "MEDIUM-LOW", "MEDIUM-HIGH", "PROBLEM RISK", "MAXIMUM-LOW", "MAXIMUM-HIGH"})
+        bytes.replace(range, "UNKNOWN");
+      QFile f(narrative);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes);
+    }
+    if (damage == "narrative empty") QFile::resize(narrative, 0);
+    if (damage == "narrative missing") QFile::remove(narrative);
+  }
 
   AppState state(folder.path());
-  state.clients.Slot(1) = SampleClient("Ann Example");
+  state.clients.Slot(1) = SampleClient("Ann Example", responses);
   state.clients.ClientCount = 1;
   state.clients.CurrentClient = 1;
   const QString report = folder.File("REPORT.PRN");

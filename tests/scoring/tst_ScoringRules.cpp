@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "ScoringFixture.h"
-#include "common/Fixtures.h"
+#include "common/CoreFixtures.h"
 #include "scoring/Scoring.h"
 
 using namespace voxa;

@@ -15,7 +15,7 @@ namespace {
 const char* kComplete = "Delete process complete. Press Enter to continue.";
 
 QByteArray Field(const QByteArray& file, int slot, ClientField field) {
-  const auto s = ClientRecord::Spec(field);
+  const auto s = ClientRecord::Layout(field);
   return file.mid((slot - 1) * ClientRecord::kSize + s.offset, s.width);
 }
 }  // namespace

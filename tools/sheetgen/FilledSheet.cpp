@@ -100,6 +100,14 @@ QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vecto
   return scan.grey ? image.convertToFormat(QImage::Format_Grayscale8) : image;
 }
 
+QString RandomResponses(quint32 seed) {
+  QRandomGenerator random(seed);
+  QString codes;
+  for (int item = 1; item <= kItemCount; ++item)
+    codes += QString::number(1 + random.bounded(item <= kLastTrueFalseItem ? 2 : 4));
+  return codes;
+}
+
 }  // namespace SheetGen
 
 }  // namespace voxa

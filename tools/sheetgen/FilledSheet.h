@@ -37,6 +37,8 @@ struct Answers {
   QString responses;  // up to 105 answer codes "0".."4"
 };
 std::vector<Mark> MarksFor(const Answers& answers);
+// 105 answer codes drawn from `seed`: 1 or 2 on the true/false items, 1 to 4 on the others.
+QString RandomResponses(quint32 seed);
 
 struct ScanSettings {
   double angle = 0;  // degrees the page is turned (positive: clockwise), about the anchor box
