@@ -1,6 +1,7 @@
 // Reading one answer sheet from the file on disk to the 127 results, in its parts (loading,
 // preparation, locating and reading with the positions stored), beside one plain pass over
-// every pixel of the same page. Goal: the whole read within 5 plain passes.
+// every pixel of the same page. Goal: the whole read within 5 plain passes. The same for a
+// page scanned at 300 dpi, resampled to 100 dpi on the way.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "base/ProgramDb.h"
 #include "scan/BoxFinding.h"
 #include "scan/PrepareScanImage.h"
+#include "scan/SheetImage.h"
 #include "scan/SheetRead.h"
 
 using namespace voxa;
@@ -21,7 +23,7 @@ namespace {
 struct Fixture {
   QTemporaryDir dir;
   std::unique_ptr<ProgramDb> db;
-  QString bmp, png;
+  QString bmp, png, bmp300;
   FixedClock clock{QDate(2026, 5, 1)};
 
   Fixture() {
@@ -48,6 +50,9 @@ struct Fixture {
     png = dir.filePath("Raw.png");
     sheet.save(bmp);
     sheet.save(png);
+    scan.dpi = 300;
+    bmp300 = dir.filePath("Raw300.bmp");
+    SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(a), scan).save(bmp300);
   }
   const QString& File(const benchmark::State& state) const { return state.range(0) == 0 ? bmp : png; }
 };
@@ -110,6 +115,27 @@ void BM_WholeRead(benchmark::State& state) {
   }
 }
 
+void BM_PlainPass300(benchmark::State& state) {
+  const QImage image(Sheet().bmp300);
+  for (auto _ : state) benchmark::DoNotOptimize(PlainPass(image));
+}
+
+// Decoding, resampling to 100 dpi, preparing, locating and reading.
+void BM_WholeRead300(benchmark::State& state) {
+  for (auto _ : state) {
+    auto page = LoadSheetImageFile(Sheet().bmp300);
+    if (!page) qFatal("%s", qPrintable(page.error().message));
+    auto result = LocateAndRead(PrepareScanImage(*page));
+    if (!result) qFatal("%s", qPrintable(result.error().message));
+    benchmark::DoNotOptimize(result->responses);
+  }
+}
+
+void BM_Resample300(benchmark::State& state) {
+  const QImage image(Sheet().bmp300);
+  for (auto _ : state) benchmark::DoNotOptimize(ResampleTo100Dpi(image, {300, 300}));
+}
+
 // Argument 0: the BMP file the scanner road writes; 1: the same page as PNG.
 BENCHMARK(BM_PlainPass)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPassFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -117,6 +143,10 @@ BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prepare)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LocateAndRead)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A 300 dpi BMP page.
+BENCHMARK(BM_PlainPass300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Resample300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeRead300)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {

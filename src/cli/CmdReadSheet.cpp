@@ -1,10 +1,10 @@
 // voxa-cli read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE : reads an answer sheet image
-// (PNG, BMP or PNM) with the layout of the program database, stores the positions found in
-// its "ScanItem" table and prints what was read as one JSON object.
+// (PNG, JPEG, BMP, TIFF or PNM of a legal page at any resolution, resampled to 100 dpi as the
+// program does) with the layout of the program database, stores the positions found in its
+// "ScanItem" table and prints what was read as one JSON object.
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +15,7 @@
 #include "cli/Cli.h"
 #include "scan/BoxFinding.h"
 #include "scan/PrepareScanImage.h"
+#include "scan/SheetImage.h"
 #include "scan/SheetRead.h"
 
 namespace voxa {
@@ -58,15 +59,18 @@ int Run(const QStringList& argList) {
   if (!db) return Cli::Error(db.error().message);
 
   if (!QFileInfo::exists(imagePath)) return Cli::Error("image file '" + imagePath + "' not found");
-  QImageReader reader(imagePath);
-  const QImage acquired = reader.read();
-  if (acquired.isNull())
-    return Cli::Error(QStringLiteral("cannot read the image file '%1': %2").arg(imagePath, reader.errorString()));
+  const auto acquired = LoadSheetImageFile(imagePath);
+  if (!acquired) return Cli::Error(acquired.error().message);
 
-  ScanState state(PrepareScanImage(acquired));
-  if (!FindAnchorBox(state)) return Cli::Error(imagePath + ": Anchor Box not found");
-  MoveOriginToAnchor(state);
-  if (!FindReferenceBox(state)) return Cli::Error(imagePath + ": Reference Box not found");
+  ScanState state(PrepareScanImage(*acquired));
+  switch (LocateSheet(state)) {
+    case SheetLocation::NoAnchorBox:
+      return Cli::Error(imagePath + ": Anchor Box not found");
+    case SheetLocation::NoReferenceBox:
+      return Cli::Error(imagePath + ": Reference Box not found");
+    case SheetLocation::Found:
+      break;
+  }
   auto result = ReadSheetLocations(state, **db, *clock);
   if (!result) return Cli::Error(result.error().message);
   Cli::Out(QString::fromUtf8(QJsonDocument(ToJson(state, *result)).toJson(QJsonDocument::Compact)) + "\n");

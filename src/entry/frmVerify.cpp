@@ -61,6 +61,9 @@ frmVerify::frmVerify(UiContext& ui, QWidget* parent)
   blue.setColor(QPalette::Text, Qt::white);
   txtPrevQuestion_->setPalette(blue);
   previous->addWidget(lblPrevQuestion_);
+  // Room for the longest caption from the start, so the frames keep their width.
+  for (QLabel* label : {lblCurQuestion_, lblPrevQuestion_})
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QuestionCaption(kItemCount)) + 8);
   previous->addWidget(txtPrevQuestion_);
   Frame1_->hide();
 
@@ -88,6 +91,14 @@ frmVerify::frmVerify(UiContext& ui, QWidget* parent)
 frmVerify::~frmVerify() = default;
 
 void frmVerify::Activate() { area_->Recenter(); }
+
+void frmVerify::showEvent(QShowEvent* e) {
+  // Cover the window it was opened from, so none of that window's lines show beside it.
+  if (QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr)
+    resize(size().expandedTo(beneath->size()));
+  VoxaDialog::showEvent(e);
+  area_->Recenter();
+}
 
 bool frmVerify::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cmdCancel_ && event->type() == QEvent::FocusIn) pnlMessage_->setText(kCancelHelp);
@@ -156,6 +167,9 @@ void frmVerify::ShowPosition() {
     Frame1_->show();
   }
   lblCurQuestion_->setText(QuestionCaption(model_->CurrentItem()));
+  // The frame grows when the previous question appears: lay it out again so that no caption
+  // or number is cut.
+  area_->Recenter();
 }
 
 void frmVerify::FirstPassAgreed() {

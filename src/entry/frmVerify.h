@@ -26,6 +26,7 @@ class frmVerify : public VoxaDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void TypedKey(QKeyEvent* key);

@@ -64,4 +64,21 @@ bool FindReferenceBox(ScanState& state) {
   return found;
 }
 
+bool IsPrintedBox(const ScanState& state, QPoint corner) {
+  // The middle of the box: inside the printed square however far the sheet is turned.
+  constexpr int kInset = SheetLayout::kBoxSize / 4;
+  constexpr int kSize = SheetLayout::kBoxSize / 2;
+  const int dark = state.image.CountDark(corner.x() + kInset, corner.y() + kInset, kSize);
+  return dark * 10 >= kSize * kSize * 9;
+}
+
+SheetLocation LocateSheet(ScanState& state) {
+  if (!FindAnchorBox(state) || !IsPrintedBox(state, {state.AnchorBox.x, state.AnchorBox.y}))
+    return SheetLocation::NoAnchorBox;
+  MoveOriginToAnchor(state);
+  if (!FindReferenceBox(state) || !IsPrintedBox(state, {state.ReferenceBox.x, state.ReferenceBox.y}))
+    return SheetLocation::NoReferenceBox;
+  return SheetLocation::Found;
+}
+
 }  // namespace voxa

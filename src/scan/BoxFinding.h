@@ -19,4 +19,15 @@ void MoveOriginToAnchor(ScanState& state);
 // Finds the reference box relative to the anchor and sets state.ReferenceBox and SheetAngle.
 bool FindReferenceBox(ScanState& state);
 
+// True when the box found at `corner` (the top left corner of its bounds, in the coordinates it
+// was found in) is as solid as the sheet's printed boxes, at any turn the sheet may have. A
+// letter of a page of text or a speck of a picture passes the box test but not this one, so a
+// page that is not the answer sheet is never read as one.
+bool IsPrintedBox(const ScanState& state, QPoint corner);
+
+enum class SheetLocation { Found, NoAnchorBox, NoReferenceBox };
+// Finds both printed boxes in turn (each found box checked to be printed) and moves the origin
+// to the anchor box.
+SheetLocation LocateSheet(ScanState& state);
+
 }  // namespace voxa

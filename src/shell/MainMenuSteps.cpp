@@ -1,15 +1,16 @@
 #include "shell/MainMenuSteps.h"
 
+#include "shell/ClientRoads.h"
+#include "shell/NewClientSteps.h"
 #include "shell/SupervisorSteps.h"
 #include "testing/InstallVoiceFiles.h"
 
 namespace voxa {
 
-// Windows not built yet leave their step empty: the main menu comes straight back.
 namespace MainMenuSteps {
-bool EditClientDetails(UiContext& ui, QWidget*) { return ui.state.ProceedFlag = false; }
-void EditClientAnswers(UiContext&, QWidget*) {}
-void NewClient(UiContext&, QWidget*) {}
+bool EditClientDetails(UiContext& ui, QWidget* parent) { return RunEditClientDetails(ui, parent); }
+void EditClientAnswers(UiContext& ui, QWidget* parent) { RunAnswerEntry(ui, parent); }
+void NewClient(UiContext& ui, QWidget* parent) { RunNewClient(ui, parent); }
 void InstallVoiceFiles(UiContext& ui, QWidget* parent) { voxa::InstallVoiceFiles(ui, parent); }
 void SupervisorOptions(UiContext& ui, QWidget* parent) {
   frmSupervisorOptions window(ui, MakeSupervisorRoads(ui), parent);

@@ -22,7 +22,8 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
       candidate = state.settings.GetINIFilePath();
     } else {
       frmDriveSelect drives(ui, mainMenu);
-      drives.exec();
+      // Escape or closing the window: the current data folder stays and nothing is asked.
+      if (drives.exec() != QDialog::Accepted) return FolderOutcome::Left;
       candidate = drives.SelectedDrive;
     }
     useSetting = false;
@@ -36,6 +37,7 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
         for (const QString& note : opened->Messages())
           ui.dialogs.Message(mainMenu, note, MsgButtons::Ok, MsgIcon::Exclamation);
         if (mainMenu) {
+          mainMenu->ForgetSelection();
           mainMenu->nameList()->clear();
           mainMenu->RefreshNameDisplay();
           mainMenu->menu().Button(1)->setEnabled(!state.clients.Full());

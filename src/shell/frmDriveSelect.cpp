@@ -1,5 +1,6 @@
 #include "shell/frmDriveSelect.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -10,6 +11,22 @@
 #include <QVBoxLayout>
 
 namespace voxa {
+
+namespace {
+// Mounts of the system itself (kernel interfaces, memory) never hold a data folder.
+bool IsDataVolume(const QStorageInfo& volume) {
+  const QString root = volume.rootPath();
+  for (const char* system : {"/proc", "/sys", "/dev", "/run"})
+    if (root == system || root.startsWith(QLatin1String(system) + '/')) return root.startsWith("/run/media/");
+  const QByteArray type = volume.fileSystemType();
+  return type != "tmpfs" && type != "devtmpfs" && type != "proc" && type != "sysfs" && type != "overlay";
+}
+
+bool IsRemovable(const QStorageInfo& volume) {
+  const QString root = volume.rootPath();
+  return root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/");
+}
+}  // namespace
 
 frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmDriveSelect");
@@ -25,17 +42,21 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   drDrive_->setEditable(true);  // a folder can also be typed
   drDrive_->setInsertPolicy(QComboBox::NoInsert);
   drDrive_->setMinimumWidth(360);
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady()) continue;
-    const QString label = volume.name().isEmpty() ? QString() : QStringLiteral(" [%1]").arg(volume.name());
-    drDrive_->addItem(volume.rootPath() + label, volume.rootPath());
+  // The current data folder first, then removable media, then the other mounts.
+  if (!state().DataFolder().isEmpty()) drDrive_->addItem(state().DataFolder(), state().DataFolder());
+  for (const bool removable : {true, false}) {
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+      if (!volume.isValid() || !volume.isReady() || !IsDataVolume(volume) || IsRemovable(volume) != removable) continue;
+      const QString label = volume.name().isEmpty() ? QString() : QStringLiteral(" [%1]").arg(volume.name());
+      drDrive_->addItem(volume.rootPath() + label, volume.rootPath());
+    }
   }
-  drDrive_->setCurrentIndex(-1);
-  drDrive_->lineEdit()->clear();
+  drDrive_->setCurrentIndex(drDrive_->count() > 0 ? 0 : -1);
+  SelectedDrive = drDrive_->currentData().toString();
   row->addWidget(drDrive_, 1);
+  // Enter acts on the focused button; Done is the default elsewhere.
   auto* browse = new QPushButton("&Browse...", this);
   browse->setObjectName("cmdBrowse");
-  browse->setAutoDefault(false);
   row->addWidget(browse);
   layout->addLayout(row);
 
@@ -44,7 +65,6 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   done->setObjectName("cmdDone");
   auto* help = new QPushButton("Help", this);
   help->setObjectName("cmdhelp");
-  help->setAutoDefault(false);
   buttons->addStretch();
   buttons->addWidget(done);
   buttons->addWidget(help);
@@ -54,6 +74,11 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   // A volume chosen from the list counts by its mount point; typed text counts as it stands.
   connect(drDrive_, &QComboBox::activated, this,
           [this](int index) { SelectedDrive = drDrive_->itemData(index).toString(); });
+  // The box opens on the current folder: its whole text is selected when it gets the focus,
+  // so that typing replaces it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == drDrive_ || now == drDrive_->lineEdit()) drDrive_->lineEdit()->selectAll();
+  });
   connect(drDrive_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { SelectedDrive = text; });
   connect(browse, &QPushButton::clicked, this, &frmDriveSelect::Browse);
   connect(help, &QPushButton::clicked, this, &frmDriveSelect::Help);

@@ -139,7 +139,12 @@ void frmMainMenu::RefreshNameDisplay() {
   lbNameDisplay_->clear();
   for (int slot = 1; slot <= clients.ClientCount; ++slot)
     lbNameDisplay_->addItem(QString::number(slot) + '-' + clients.Slot(slot).Name());
-  lbNameDisplay_->setCurrentRow(-1);
+  // After Edit Current Client and Supervisor Options the selection stays with the current
+  // client, even when the window system's activation comes after the list is unfrozen.
+  if (keepSelection_ && clients.CurrentClient >= 1 && clients.CurrentClient <= clients.ClientCount)
+    lbNameDisplay_->setCurrentRow(clients.CurrentClient - 1);
+  else
+    lbNameDisplay_->setCurrentRow(-1);
 }
 
 void frmMainMenu::UpdateEditButton() {
@@ -153,8 +158,20 @@ bool frmMainMenu::eventFilter(QObject* watched, QEvent* e) {
       ClientListFocusIn();
     else if (e->type() == QEvent::FocusOut)
       ClientListFocusOut();
-    else if (e->type() == QEvent::KeyPress)
+    else if (e->type() == QEvent::KeyPress) {
+      // With nothing selected the first move (Down, Up, Home) selects the first client, not
+      // the one after the row the list marks as current on focus.
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_PageUp;
+      if (moves && lbNameDisplay_->selectedItems().isEmpty() &&
+          lbNameDisplay_->count() > 0) {
+        lbNameDisplay_->setCurrentRow(0);
+        lbNameDisplay_->item(0)->setSelected(true);
+        UpdateEditButton();
+        return true;
+      }
       QTimer::singleShot(0, this, &frmMainMenu::UpdateEditButton);
+    }
   }
   return QMainWindow::eventFilter(watched, e);
 }
@@ -189,6 +206,7 @@ void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step)
 void frmMainMenu::MenuChoice(int index) {
   switch (index) {
     case kEdit:
+      keepSelection_ = true;  // the list is frozen for this step
       state_.EditMode = true;
       state_.ScanEditMode = false;
       state_.UnloadOthersOnActivate = false;
@@ -198,6 +216,7 @@ void frmMainMenu::MenuChoice(int index) {
       });
       break;
     case kAdd:
+      keepSelection_ = false;
       state_.CurrentEditCount = 0;
       state_.ListRefreshEnabled = false;
       state_.EditMode = false;
@@ -205,6 +224,7 @@ void frmMainMenu::MenuChoice(int index) {
       RunModalStep(false, [this] { MainMenuSteps::NewClient(ui_, this); });
       break;
     case kSupervisor:
+      keepSelection_ = true;  // the list is frozen for this step
       state_.ListRefreshEnabled = false;
       RunModalStep(false, [this] { MainMenuSteps::SupervisorOptions(ui_, this); });
       break;

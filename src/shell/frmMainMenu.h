@@ -25,6 +25,8 @@ class frmMainMenu : public QMainWindow {
   // The activation steps; run on every activation and after each modal window closes.
   void Activate();
   void RefreshNameDisplay();
+  // A new data folder: no entry is selected until the user selects one.
+  void ForgetSelection() { keepSelection_ = false; }
   void MenuChoice(int index);
 
   MenuButtons& menu() { return *menu_; }
@@ -60,6 +62,7 @@ class frmMainMenu : public QMainWindow {
   QAction* mnuOptionsNumLock_ = nullptr;
   QTimer* timNumLock_ = nullptr;
   NumLockControl* mhsNumLock_ = nullptr;
+  bool keepSelection_ = false;  // rebuilds select the current client again
 };
 
 }  // namespace voxa

@@ -15,7 +15,8 @@ void DeleteNames(UiContext& ui, QWidget* parent) {
                               "procedure.  Once done you cannot undo the changes!!!  "
                               "The ID number will be deleted as well.") +
                           "\n\n" + "Do wish to delete all names and ID numbers?";
-  if (ui.dialogs.Message(parent, warning, MsgButtons::YesNo, MsgIcon::Critical, "WARNING!") != MsgAnswer::Yes) {
+  if (ui.dialogs.Message(parent, warning, MsgButtons::YesNoDefaultNo, MsgIcon::Critical, "WARNING!") !=
+      MsgAnswer::Yes) {
     ui.dialogs.Message(parent, "Delete process ABORTED. Press Enter to continue.");
     return;
   }

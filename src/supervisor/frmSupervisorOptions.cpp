@@ -80,6 +80,9 @@ frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads,
     reportColumn->addWidget(optReportOption_[i]);
     optReportOption_[i]->installEventFilter(this);
   }
+  // Bold marks the focused option: room for it from the start, so the columns never shift.
+  for (QRadioButton* option : optPrintOption_) ReserveBoldWidth(option);
+  for (QRadioButton* option : optReportOption_) ReserveBoldWidth(option);
   reportsLayout->addLayout(printColumn);
   reportsLayout->addLayout(reportColumn);
   optPrintOption_[0]->setChecked(true);
@@ -129,10 +132,6 @@ frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads,
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel_);
 
-  setTabOrder(sstSupervisorOperations_->tabBar(), optPrintOption_[0]);
-  setTabOrder(optPrintOption_[0], optReportOption_[0]);
-  setTabOrder(optReportOption_[0], menu_->Button(kExecute));
-  setTabOrder(menu_->Button(kExecute), menu_->Button(kMainMenu));
   sstSupervisorOperations_->tabBar()->setFocus();
 
   // Load.
@@ -179,6 +178,32 @@ bool frmSupervisorOptions::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return VoxaDialog::eventFilter(watched, event);
+}
+
+bool frmSupervisorOptions::focusNextPrevChild(bool next) {
+  // One fixed order whatever is ticked: tab bar, the ticked print option, the ticked report
+  // option (on the Reports tab), Execute, Go to Main Menu.
+  std::vector<QWidget*> chain{sstSupervisorOperations_->tabBar()};
+  if (sstSupervisorOperations_->currentIndex() == kReportsTab) {
+    chain.push_back(optPrintOption_[printOption_]);
+    chain.push_back(optReportOption_[state().ReportOption]);
+  }
+  chain.push_back(menu_->Button(kExecute));
+  chain.push_back(menu_->Button(kMainMenu));
+  QWidget* focused = focusWidget();
+  int at = -1;
+  for (int i = 0; i < static_cast<int>(chain.size()); ++i) {
+    const bool sameGroup =
+        (std::find(optPrintOption_.begin(), optPrintOption_.end(), focused) != optPrintOption_.end() &&
+         std::find(optPrintOption_.begin(), optPrintOption_.end(), chain[i]) != optPrintOption_.end()) ||
+        (std::find(optReportOption_.begin(), optReportOption_.end(), focused) != optReportOption_.end() &&
+         std::find(optReportOption_.begin(), optReportOption_.end(), chain[i]) != optReportOption_.end());
+    if (chain[i] == focused || sameGroup) at = i;
+  }
+  const int n = static_cast<int>(chain.size());
+  const int to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+  chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void frmSupervisorOptions::ShowTab(int index) {

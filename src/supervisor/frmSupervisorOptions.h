@@ -35,6 +35,7 @@ class frmSupervisorOptions : public VoxaDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -2,14 +2,12 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace voxa {
 
-MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
-                             const QString& title) {
-  QMessageBox box(parent);
-  box.setWindowTitle(title.isEmpty() ? QString(kAppTitle) : title);
-  box.setText(text);
+namespace {
+void SetIcon(QMessageBox& box, MsgIcon icon) {
   switch (icon) {
     case MsgIcon::None:
       box.setIcon(QMessageBox::NoIcon);
@@ -27,6 +25,15 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
       box.setIcon(QMessageBox::Warning);
       break;
   }
+}
+}  // namespace
+
+MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                             const QString& title) {
+  QMessageBox box(parent);
+  box.setWindowTitle(title.isEmpty() ? QString(kAppTitle) : title);
+  box.setText(text);
+  SetIcon(box, icon);
   switch (buttons) {
     case MsgButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);
@@ -36,6 +43,11 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
       break;
     case MsgButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MsgButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
       break;
   }
   const int result = box.exec();
@@ -53,8 +65,27 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
   }
 }
 
+int QtDialogs::Choose(QWidget* parent, const QString& text, const QStringList& captions, int escapeIndex, MsgIcon icon,
+                      const QString& title) {
+  QMessageBox box(parent);
+  box.setWindowTitle(title.isEmpty() ? QString(kAppTitle) : title);
+  box.setText(text);
+  SetIcon(box, icon);
+  QList<QPushButton*> buttons;
+  for (const QString& caption : captions) buttons << box.addButton(caption, QMessageBox::ActionRole);
+  if (!buttons.isEmpty()) box.setDefaultButton(buttons.first());
+  if (escapeIndex >= 0 && escapeIndex < buttons.size()) box.setEscapeButton(buttons[escapeIndex]);
+  box.exec();
+  const int chosen = static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+  return chosen >= 0 ? chosen : escapeIndex;
+}
+
 QString QtDialogs::ChooseFolder(QWidget* parent, const QString& title, const QString& start) {
   return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+QString QtDialogs::ChooseOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, title, start, filter);
 }
 
 QString QtDialogs::ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,

@@ -97,7 +97,8 @@ bool MenuButtons::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-          return false;  // Space presses the button; Tab moves on
+        case Qt::Key_Escape:
+          return false;  // Space presses the button; Tab moves on; Escape is the window's
         case Qt::Key_Return:
         case Qt::Key_Enter:
           if (!key->isAutoRepeat()) emit Chosen(index);

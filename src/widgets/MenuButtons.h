@@ -2,7 +2,8 @@
 // The menu-button convention of every window: each button (cmdMenuChoice_i) sits on a
 // highlight panel (sspMenuChoice_i). The focused button's panel turns cyan and its caption
 // bold, the others stay blue; its help line shows in the window's MsgPanel. Only Space and
-// Enter act on a focused button; Tab and the arrow keys move between controls; every other
+// Enter act on a focused button; Tab and the arrow keys move between controls; Escape goes to
+// the window (a dialog closes as through its Cancel button); every other
 // key is swallowed. Windows give captions, help lines and a handler for Chosen(index).
 #include <QFrame>
 #include <QLabel>

@@ -10,11 +10,16 @@
 
 namespace voxa {
 
+class Scanner;
+
 struct UiContext {
   AppState& state;
   Dialogs& dialogs;
   // Where printed reports go; the system's default printer unless a test hands in another.
   std::shared_ptr<ReportPrinter> printer = MakeSystemReportPrinter();
+  // Where answer sheets are scanned; the system's scanners (opened at the first scan) unless a
+  // test hands in another.
+  std::shared_ptr<Scanner> scanner = nullptr;
   // The refusal beep of entry fields; tests count it.
   std::function<void()> beep = [] { Beep(); };
 };

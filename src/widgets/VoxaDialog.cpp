@@ -1,6 +1,8 @@
 #include "widgets/VoxaDialog.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include "widgets/Twips.h"
 #include "widgets/WindowRoutines.h"
@@ -9,6 +11,13 @@ namespace voxa {
 
 VoxaDialog::VoxaDialog(UiContext& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // A window shortcut, so that no focused control (menu buttons swallow keys, lists and
+  // tab bars have their own) decides whether Escape works.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (escapeCloses_) reject();
+  });
 }
 
 bool VoxaDialog::event(QEvent* e) {

@@ -13,6 +13,10 @@ class VoxaDialog : public QDialog {
   VoxaDialog(UiContext& ui, QWidget* parent = nullptr);
   // Runs the activation steps; also called directly where no activation event comes.
   virtual void Activate() {}
+  // Escape closes every dialog as its Cancel or return button does (reject(), which windows
+  // override with their Cancel steps), wherever the focus is; the few windows a user must
+  // not leave that way switch it off.
+  void SetEscapeCloses(bool closes) { escapeCloses_ = closes; }
 
  protected:
   bool event(QEvent* e) override;
@@ -23,6 +27,7 @@ class VoxaDialog : public QDialog {
 
  private:
   bool centred_ = false;
+  bool escapeCloses_ = true;
 };
 
 // Holds one frame and keeps it centred, `extraTwips` higher than the middle

@@ -61,6 +61,14 @@ void SetBold(QWidget* widget, bool bold) {
   widget->setFont(f);
 }
 
+void ReserveBoldWidth(QWidget* widget) {
+  const bool wasBold = widget->font().bold();
+  SetBold(widget, true);
+  const int width = widget->sizeHint().width();
+  SetBold(widget, wasBold);
+  widget->setMinimumWidth(width);
+}
+
 void Beep() { QApplication::beep(); }
 
 }  // namespace voxa

@@ -19,6 +19,9 @@ void SelectAllText();
 // Sets the background of a panel (auto-filled) and optionally its text colour.
 void SetPanelColors(QWidget* panel, const QColor& back, const QColor& fore = QColor());
 void SetBold(QWidget* widget, bool bold);
+// Gives a control that turns bold on focus the width of its bold caption from the start, so
+// that focusing it never moves the controls beside it.
+void ReserveBoldWidth(QWidget* widget);
 void Beep();
 
 }  // namespace voxa

@@ -11,7 +11,25 @@ MsgAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MsgButtons but
     answers.pop_front();
     return a;
   }
-  return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+  return DefaultAnswer(buttons);
+}
+
+int ScriptedDialogs::Choose(QWidget*, const QString& text, const QStringList& captions, int, MsgIcon icon,
+                            const QString& title) {
+  shown.push_back({text, title.isEmpty() ? QString(kAppTitle) : title, MsgButtons::Ok, icon, captions});
+  if (onMessage) onMessage(shown.back());
+  if (choices.empty()) return 0;
+  const int chosen = choices.front();
+  choices.pop_front();
+  return chosen;
+}
+
+QString ScriptedDialogs::ChooseOpenFile(QWidget*, const QString& title, const QString&, const QString&) {
+  fileCaptions << title;
+  if (files.empty()) return {};
+  QString f = files.front();
+  files.pop_front();
+  return f;
 }
 
 QString ScriptedDialogs::ChooseFolder(QWidget*, const QString&, const QString&) {

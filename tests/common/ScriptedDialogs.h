@@ -15,20 +15,29 @@ struct ShownMessage {
   QString title;  // as shown: the application title when none was given
   MsgButtons buttons;
   MsgIcon icon;
+  QStringList captions = {};  // the buttons of Choose
 };
 
 class ScriptedDialogs : public Dialogs {
  public:
   MsgAnswer Message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                     const QString& title) override;
+  int Choose(QWidget* parent, const QString& text, const QStringList& captions, int escapeIndex, MsgIcon icon,
+             const QString& title) override;
   QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
+  QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
   QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
                          const QString& filter) override;
 
-  // Answers given in order; with none left the first button is taken (Ok or Yes).
+  // Answers given in order; with none left the default button is taken (as by Enter).
   std::deque<MsgAnswer> answers;
+  // Buttons chosen in Choose boxes, by index, in order; with none left the first is taken.
+  std::deque<int> choices;
   // Folders handed out by ChooseFolder, in order; empty means cancelled.
   std::deque<QString> folders;
+  // Files handed out by ChooseOpenFile, in order; empty means cancelled. The captions asked with.
+  std::deque<QString> files;
+  QStringList fileCaptions;
   // File names handed out by ChooseSaveFile, in order; empty (or none left) means cancelled.
   std::deque<QString> saveFiles;
   QString suggestedSaveFile;  // what the window last suggested

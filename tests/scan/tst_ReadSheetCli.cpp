@@ -68,6 +68,8 @@ class tst_ReadSheetCli : public QObject {
   void colourAndGreyPagesReadAlike();
   void sheetNotFound_data();
   void sheetNotFound();
+  void sameAtAnyResolution_data();
+  void sameAtAnyResolution();
   void badInput_data();
   void badInput();
   void blankSheetImageReadsEmpty();
@@ -271,6 +273,10 @@ void tst_ReadSheetCli::sheetNotFound_data() {
                                     << "Reference Box not found";
   QTest::newRow("sheet shifted off the anchor window") << "shifted"
                                                        << "Anchor Box not found";
+  QTest::newRow("a page of text") << "text"
+                                  << "Anchor Box not found";
+  QTest::newRow("sheet upside down") << "upside down"
+                                     << "Box not found";
 }
 
 void tst_ReadSheetCli::sheetNotFound() {
@@ -287,6 +293,13 @@ void tst_ReadSheetCli::sheetNotFound() {
   } else if (page == "shifted") {
     scan.offset = QPointF(60, 0);
     image = SheetGen::DrawFilledSheet(sheet.layout, {}, scan);
+  } else if (page == "text") {
+    image = SheetGen::PageOfText();
+  } else if (page == "upside down") {
+    SheetGen::Answers a;
+    a.id = "12345678901";
+    a.responses = RandomResponses(7);
+    image = SheetGen::DrawFilledSheet(sheet.layout, SheetGen::MarksFor(a), scan).mirrored(true, true);
   } else {
     image = QImage(L::kPageWidth, L::kPageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -300,11 +313,54 @@ void tst_ReadSheetCli::sheetNotFound() {
   QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
 }
 
+void tst_ReadSheetCli::sameAtAnyResolution_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<double>("angle");
+  QTest::newRow("300 dpi BMP") << 300 << "bmp" << 0.0;
+  QTest::newRow("300 dpi PNG, turned 3") << 300 << "png" << 3.0;
+  QTest::newRow("300 dpi JPEG") << 300 << "jpg" << 0.0;
+  QTest::newRow("300 dpi TIFF, turned -3") << 300 << "tif" << -3.0;
+  QTest::newRow("300 dpi PNM (no resolution stored)") << 300 << "ppm" << 0.0;
+  QTest::newRow("150 dpi PNG") << 150 << "png" << 0.0;
+  QTest::newRow("200 dpi PNM, turned 5") << 200 << "pgm" << 5.0;
+}
+
+// A sheet scanned at another resolution reads exactly as the same sheet at 100 dpi.
+void tst_ReadSheetCli::sameAtAnyResolution() {
+  QFETCH(int, dpi);
+  QFETCH(QString, format);
+  QFETCH(double, angle);
+  Sheet sheet;
+  SheetGen::Answers a;
+  a.sex = 2;
+  a.race = 4;
+  a.education = 7;
+  a.id = "90817263545";
+  a.age = "15";
+  a.dob = "071210";
+  a.responses = RandomResponses(dpi + int(angle));
+  SheetGen::ScanSettings scan;
+  scan.angle = angle;
+  scan.noise = true;
+  const ProgramRun at100 = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet100.png"));
+  QVERIFY2(at100.exitCode == 0, qPrintable(Failure(at100)));
+  scan.dpi = dpi;
+  const ProgramRun atDpi = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet." + format));
+  QVERIFY2(atDpi.exitCode == 0, qPrintable(Failure(atDpi)));
+  QJsonObject o100 = Json(at100), o = Json(atDpi);
+  QCOMPARE(o["responses"].toString(), a.responses);
+  QCOMPARE(o["id"].toString(), a.id);
+  for (const char* field : {"sex", "race", "education", "id", "dob", "age", "ageMarked", "responses", "multiMarks"})
+    QCOMPARE(o[field], o100[field]);
+}
+
 void tst_ReadSheetCli::badInput_data() {
   QTest::addColumn<QString>("what");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("message");
-  QTest::newRow("not an image") << "garbage" << 1 << "cannot read the image file";
+  QTest::newRow("not an image") << "garbage" << 1 << "Cannot read the image file";
+  QTest::newRow("not a legal page") << "letter" << 1 << "not a whole legal page (8.5 by 14 inches)";
   QTest::newRow("no such file") << "missing" << 1 << "not found";
   QTest::newRow("no program database") << "no database" << 1 << "VOXA_32.MDB";
   QTest::newRow("no image named") << "no image" << 2 << "give one image file";
@@ -321,6 +377,10 @@ void tst_ReadSheetCli::badInput() {
     QFile f(image);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("\x89PNG not really");
+  } else if (what == "letter") {
+    QImage letter(850, 1100, QImage::Format_RGB32);
+    letter.fill(Qt::white);
+    QVERIFY(letter.save(image));
   } else if (what == "no database") {
     image = sheet.Draw({}, {});
     programDir = sheet.dir.path();

@@ -1,5 +1,6 @@
 // The main window under the offscreen platform, driven by keys as a user would.
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ class tst_MainMenu : public QObject {
   void emptyListPassesFocusToAdd();
   void fullStoreDisablesAdd();
   void frozenListSurvivesActivation();
+  void addNewClientOpensEntryMethod();
+  void editCurrentClientOpensClientForm();
 };
 
 void tst_MainMenu::listShowsSlotAndPaddedName() {
@@ -155,6 +158,41 @@ void tst_MainMenu::frozenListSurvivesActivation() {
   f.state.ListRefreshEnabled = true;
   f.window->Activate();
   QVERIFY(f.window->nameList()->item(1)->text().startsWith("2-Renamed"));
+}
+
+void tst_MainMenu::addNewClientOpensEntryMethod() {
+  MainMenuFixture f(Clients(2));
+  QString opened;
+  WhenModal([&](QWidget* w) {
+    opened = w->objectName();
+    PressKey(Qt::Key_Escape);
+  });
+  f.Button(1)->setFocus();
+  PressKey(Qt::Key_Return);
+  QCOMPARE(opened, QString("frmSelectEntryMethod"));
+  QVERIFY(!f.state.EditMode);
+  QVERIFY(f.state.ListRefreshEnabled);
+}
+
+void tst_MainMenu::editCurrentClientOpensClientForm() {
+  MainMenuFixture f(Clients(3));
+  QListWidget* list = f.window->nameList();
+  list->setFocus();
+  PressKey(Qt::Key_Home);
+  PressKey(Qt::Key_Down);
+  QString opened, name;
+  WhenModal([&](QWidget* w) {
+    opened = w->objectName();
+    name = w->findChild<QLineEdit*>("txtName")->text();
+    PressKey(Qt::Key_Return);  // Information OK, unchanged
+  });
+  PressKey(Qt::Key_Tab);  // to Edit Current Client
+  QVERIFY(f.Button(0)->hasFocus());
+  PressKey(Qt::Key_Return);
+  QCOMPARE(opened, QString("frmClientInfo"));
+  QCOMPARE(name, QString("Client 2"));
+  QVERIFY(f.state.EditMode);
+  QVERIFY(f.state.ProceedFlag);
 }
 
 QTEST_MAIN(tst_MainMenu)

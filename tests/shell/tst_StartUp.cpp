@@ -158,7 +158,11 @@ void tst_StartUp::emptyDriveChoiceCreatesNothing() {
   const QString before = QDir::currentPath();
   QDir::setCurrent(cwd.path());
   WhenModal([](QWidget* w) {
-    QCOMPARE(qobject_cast<frmDriveSelect*>(w)->SelectedDrive, QString());
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    drives->drDrive()->lineEdit()->setFocus();
+    QTest::keyClick(drives->drDrive()->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(drives->drDrive()->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(drives->SelectedDrive, QString());
     Find<QPushButton>(w, "cmdDone")->click();
   });
   QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::EndProgram);

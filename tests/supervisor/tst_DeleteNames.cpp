@@ -66,6 +66,7 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
   f_->LoadClients({SampleClient("AB"), blank, already, accented});
   const QByteArray before = FileBytes();
 
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   DeleteNames(f_->ui, nullptr);
 
   const QByteArray after = FileBytes();
@@ -92,7 +93,7 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
   const ShownMessage& warning = f_->dialogs.shown[0];
   QCOMPARE(warning.title, QString("WARNING!"));
   QCOMPARE(warning.icon, MsgIcon::Critical);
-  QCOMPARE(warning.buttons, MsgButtons::YesNo);
+  QCOMPARE(warning.buttons, MsgButtons::YesNoDefaultNo);
   QVERIFY(warning.text.startsWith("You are about to delete the client names from the data diskette.  This should"));
   QVERIFY(
       warning.text.endsWith("The ID number will be deleted as well.\n\nDo wish to delete all names and ID numbers?"));
@@ -102,9 +103,11 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
 
 void tst_DeleteNames::secondRunChangesNothing() {
   f_->LoadClients({SampleClient("AB"), SampleClient("Carla Diaz")});
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   DeleteNames(f_->ui, nullptr);
   const QByteArray once = FileBytes();
   QVERIFY(once != QByteArray());
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   DeleteNames(f_->ui, nullptr);
   QCOMPARE(FileBytes(), once);
   QCOMPARE(f_->dialogs.Texts().last(), QString(kComplete));
@@ -133,6 +136,7 @@ void tst_DeleteNames::failedWriteIsReportedAndRerunFinishes() {
   QVERIFY(QDir().mkdir(obstacle));
   f_->dialogs.Clear();
 
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   DeleteNames(f_->ui, nullptr);
   QCOMPARE(FileBytes(), before);
   QCOMPARE(f_->state.clients.Slot(2).Trimmed(ClientField::Name), QString("Carla Diaz"));
@@ -144,6 +148,7 @@ void tst_DeleteNames::failedWriteIsReportedAndRerunFinishes() {
   QVERIFY(failure.text.contains("Clients that still hold them: 2. Run Delete Names again"));
 
   QVERIFY(QDir().rmdir(obstacle));
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   DeleteNames(f_->ui, nullptr);
   const QByteArray after = FileBytes();
   QCOMPARE(after.left(ClientRecord::kSize), before.left(ClientRecord::kSize));  // not scrambled twice

@@ -255,6 +255,7 @@ void tst_SupervisorOptions::deleteNamesFromMainMenuShowsMaskedNames() {
   menu.Activate();
   QCOMPARE(menu.nameList()->item(0)->text(), "1-AB" + QString(23, ' '));
   bool frozenWhileOpen = true;
+  f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   WhenModal([&](QWidget* w) {
     frozenWhileOpen = !f_->state.ListRefreshEnabled;
     ShowTab(2);

@@ -74,15 +74,17 @@ std::vector<Mark> MarksFor(const Answers& a) {
 
 QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
                        const ScanSettings& scan) {
-  QImage image(L::kPageWidth, L::kPageHeight, QImage::Format_RGB32);
+  const double scale = static_cast<double>(scan.dpi) / L::kDpi;
+  QImage image(qRound(L::kPageWidth * scale), qRound(L::kPageHeight * scale), QImage::Format_RGB32);
   image.fill(qRgb(252, 251, 247));
-  const int dotsPerMeter = qRound(L::kDpi / 0.0254);
+  const int dotsPerMeter = qRound(scan.dpi / 0.0254);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   QRandomGenerator random(scan.seed);
   if (!scan.blankPage) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QPointF pivot = QRectF(L::kAnchorBoxOnPage).center();
     p.translate(scan.offset + pivot);
     p.rotate(scan.angle);
@@ -100,6 +102,19 @@ QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vecto
   return scan.grey ? image.convertToFormat(QImage::Format_Grayscale8) : image;
 }
 
+QImage PageOfText() {
+  QImage page(L::kPageWidth, L::kPageHeight, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  QFont font("Liberation Sans");
+  font.setPixelSize(14);
+  font.setBold(true);
+  p.setFont(font);
+  for (int y = 20; y < L::kPageHeight - 10; y += 18)
+    p.drawText(8, y, "WWM Dear parents, the meeting moves to Thursday at 7 pm in the main hall. MMWW ### WWWWWWW");
+  return page;
+}
+
 QString RandomResponses(quint32 seed) {
   QRandomGenerator random(seed);
   QString codes;
@@ -109,5 +124,4 @@ QString RandomResponses(quint32 seed) {
 }
 
 }  // namespace SheetGen
-
 }  // namespace voxa

@@ -47,11 +47,15 @@ struct ScanSettings {
   bool grey = false;       // an 8-bit grey scan instead of a colour one
   bool blankPage = false;  // a page with nothing printed on it
   quint32 seed = 1;
+  int dpi = 100;  // the scan's resolution: the page is 8.5 x 14 inches at it
 };
 
-// An 850 x 1400 scan at 100 dpi.
+// A scan of the legal page: 850 x 1400 pixels at 100 dpi.
 QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
                        const ScanSettings& scan);
+
+// A scan of a page that is not the answer sheet: a letter in bold type from edge to edge.
+QImage PageOfText();
 
 }  // namespace SheetGen
 

@@ -2,7 +2,7 @@
 // (the tests use the same library code).
 //   voxa-sheetgen --program-dir P --out FILE [--sex N] [--race N] [--education N] [--id DIGITS]
 //     [--age DD] [--dob MMDDYY] [--responses CODES] [--mark RECORD:BUBBLE[:faint|partial|erased]]...
-//     [--angle DEG] [--offset DX,DY] [--noise] [--grey] [--blank] [--seed N]
+//     [--angle DEG] [--offset DX,DY] [--noise] [--grey] [--blank] [--seed N] [--dpi N]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Writes a synthetic scan of a filled VOXA answer sheet.");
   parser.addHelpOption();
-  const QStringList valued{"program-dir", "out",       "sex",  "race",  "education", "id",  "age",
-                           "dob",         "responses", "mark", "angle", "offset",    "seed"};
+  const QStringList valued{"program-dir", "out",       "sex",  "race",  "education", "id",   "age",
+                           "dob",         "responses", "mark", "angle", "offset",    "seed", "dpi"};
   for (const QString& name : valued) parser.addOption(QCommandLineOption(name, name, "value"));
   for (const char* flag : {"noise", "grey", "blank"}) parser.addOption(QCommandLineOption(flag, flag));
   parser.process(app);
@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
   scan.grey = parser.isSet("grey");
   scan.blankPage = parser.isSet("blank");
   if (parser.isSet("seed")) scan.seed = parser.value("seed").toUInt();
+  if (parser.isSet("dpi")) scan.dpi = parser.value("dpi").toInt();
+  if (scan.dpi < 50 || scan.dpi > 600) return Fail("--dpi wants 50 to 600");
 
   const QImage image = SheetGen::DrawFilledSheet(*layout, marks, scan);
   if (!image.save(parser.value("out"))) return Fail("cannot write '" + parser.value("out") + "'");

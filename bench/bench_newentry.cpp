@@ -1,0 +1,86 @@
+// The answer-entry window for the 105-item bank: building it (from load to the focus in the
+// first section) and keying a whole sheet. Goals: ready in under 50 ms, under 1 ms a key.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "base/ClientFile.h"
+#include "entry/frmNewEntry.h"
+#include "widgets/UiContext.h"
+
+using namespace voxa;
+
+namespace {
+class SilentDialogs : public Dialogs {
+ public:
+  MsgAnswer Message(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgAnswer::Ok; }
+  int Choose(QWidget*, const QString&, const QStringList&, int escapeIndex, MsgIcon, const QString&) override {
+    return escapeIndex;
+  }
+  QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+struct EntrySetup {
+  QTemporaryDir data;
+  AppState state{VOXA_PROGRAM_DIR};
+  SilentDialogs dialogs;
+  UiContext ui{state, dialogs};
+  EntrySetup() {
+    state.clients.SetDataFolder(data.path());
+    (void)state.clients.LoadClientFile();
+    state.clients.CurrentClient = 1;
+    ClientRecord& client = state.clients.Current();
+    client.Set(ClientField::Name, "Bench Client");
+    client.Set(ClientField::Responses, QString(105, '0'));
+    ui.beep = [] {};
+  }
+};
+
+void BM_BuildWindow(benchmark::State& st) {
+  EntrySetup setup;
+  for (auto _ : st) {
+    frmNewEntry window(setup.ui);
+    window.show();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != window.Grid(0)) st.SkipWithError("Section 1 did not take the focus");
+    benchmark::DoNotOptimize(window.GridCount());
+  }
+}
+BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMillisecond);
+
+void BM_KeyWholeSheet(benchmark::State& st) {
+  EntrySetup setup;
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto window = std::make_unique<frmNewEntry>(setup.ui);
+    window->show();
+    QCoreApplication::processEvents();
+    st.ResumeTiming();
+    for (int i = 0; i < 105; ++i) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+      QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    QCoreApplication::processEvents();  // the repaint that follows the keys
+    st.PauseTiming();
+    if (window->entry()->Responses() != QString(105, '1')) st.SkipWithError("keys were lost");
+    window.reset();
+    st.ResumeTiming();
+  }
+  st.SetItemsProcessed(st.iterations() * 105);
+}
+BENCHMARK(BM_KeyWholeSheet)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

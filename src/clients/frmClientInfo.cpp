@@ -1,0 +1,520 @@
+#include "clients/frmClientInfo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "clients/ClientInfoChecks.h"
+#include "clients/ListKeys.h"
+#include "widgets/WindowRoutines.h"
+
+namespace voxa {
+
+namespace {
+enum { kOk = 0, kCancel = 1 };
+
+const char* kOkHelp = "If information is correct press Enter or press Tab to change an entry.";
+const char* kOkHelpLimit =
+    "Exceeded limits of editing. No further editing is permitted. Press Enter to continue or select Cancel to return "
+    "to the main menu.";
+const char* kOkHelpDeleted =
+    "Client name has been deleted. Editing is not permitted. Press Enter to continue or select Cancel to return to "
+    "the main menu.";
+const char* kCancelHelp = "Cancel information input and return to Main Menu.";
+
+// Label captions and their lblInfo numbers, by InfoField.
+struct LabelSpec {
+  const char* caption;
+  int index;
+};
+constexpr std::array<LabelSpec, 7> kLabels = {{{"Name:", 0},
+                                               {"ID#:", 1},
+                                               {"Age:", 2},
+                                               {"Sex:", 3},
+                                               {"Date of Birth:", 6},
+                                               {"Ethnicity (Race):", 4},
+                                               {"Education (Highest Grade Completed):", 5}}};
+
+InfoList ListOf(InfoField field) {
+  if (field == InfoField::Gender) return InfoList::Gender;
+  if (field == InfoField::Race) return InfoList::Race;
+  return InfoList::Education;
+}
+
+bool IsList(InfoField field) {
+  return field == InfoField::Gender || field == InfoField::Race || field == InfoField::Education;
+}
+
+// Any way text reaches the name or ID (typing, pasting, an input method) must fit the client file.
+class ClientFileValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override { return FitsClientFile(input) ? Acceptable : Invalid; }
+};
+
+// Focus that a message box or an opening drop-down takes for a moment, and gives back, is not the user
+// leaving or entering a field.
+bool PassingFocus(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+}  // namespace
+
+frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+  setObjectName("frmClientInfo");
+  setWindowTitle("Client Information");
+  auto* outer = new QVBoxLayout(this);
+  msgPanel_ = new MsgPanel(this);
+  // The long help lines of a locked form wrap rather than widen the window.
+  msgPanel_->setWordWrap(true);
+  menu_ = new MenuButtons(this, msgPanel_);
+
+  auto* frClient = new QGroupBox;
+  frClient->setObjectName("frClient");
+  auto* grid = new QGridLayout;
+
+  auto text = [&](const char* name, int maxLength, int widthChars) {
+    auto* e = new QLineEdit(frClient);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(widthChars, QChar('W'))) / 2 + 24);
+    return e;
+  };
+  auto list = [&](const char* name, InfoList items) {
+    auto* c = new QComboBox(frClient);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(ListItems(items));
+    c->setCurrentIndex(-1);
+    c->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    c->view()->installEventFilter(this);
+    return c;
+  };
+  txtName_ = text("txtName", 25, 25);
+  txtSSN_ = text("txtSSN", 11, 11);
+  txtAge_ = text("txtAge", 2, 4);
+  for (QLineEdit* e : {txtName_, txtSSN_}) e->setValidator(new ClientFileValidator(e));
+  cmbGender_ = list("cmbGender", InfoList::Gender);
+  mskDOB_ = new QLineEdit(frClient);
+  mskDOB_->setObjectName("mskDOB");
+  // First position a letter or digit in capitals (N for not available), then the date's digits.
+  mskDOB_->setInputMask(">N9/99/9999;_");
+  mskDOB_->setMinimumWidth(mskDOB_->fontMetrics().horizontalAdvance("00/00/00000") + 16);
+  cmbRace_ = list("cmbRace", InfoList::Race);
+  cmbEducation_ = list("cmbEducation", InfoList::Education);
+  fields_ = {txtName_, txtSSN_, txtAge_, cmbGender_, mskDOB_, cmbRace_, cmbEducation_};
+
+  for (InfoField f : kInfoFields) {
+    auto* label = new QLabel(kLabels[Index(f)].caption, frClient);
+    label->setObjectName(QStringLiteral("lblInfo_%1").arg(kLabels[Index(f)].index));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(Field(f));
+    labels_[Index(f)] = label;
+    grid->addWidget(label, Index(f), 0);
+    grid->addWidget(Field(f), Index(f), 1, Qt::AlignLeft);
+    Field(f)->installEventFilter(this);
+  }
+  // Room for the bold caption of the longest label, so it never clips when focused.
+  QFont bold = labels_[Index(InfoField::Education)]->font();
+  bold.setBold(true);
+  grid->setColumnMinimumWidth(0,
+                              QFontMetrics(bold).horizontalAdvance(kLabels[Index(InfoField::Education)].caption) + 8);
+
+  auto* frameLayout = new QVBoxLayout(frClient);
+  frameLayout->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(menu_->Add("Information OK", kOkHelp));
+  buttons->addWidget(menu_->Add("Cancel Input", kCancelHelp));
+  frameLayout->addLayout(buttons);
+  connect(menu_, &MenuButtons::Chosen, this, &frmClientInfo::MenuChoice);
+  connect(menu_, &MenuButtons::Focused, this, [this](int index) {
+    if (index == kOk) msgPanel_->setText(OkHelp());
+  });
+  // Text that reaches a list other than by a typed key (a middle-button paste) selects as typed text does.
+  for (InfoField f : {InfoField::Gender, InfoField::Race, InfoField::Education})
+    connect(List(f)->lineEdit(), &QLineEdit::textEdited, this,
+            [this, f](const QString& typed) { SelectByTypedText(f, typed, false); });
+
+  for (size_t i = 0; i + 1 < fields_.size(); ++i) setTabOrder(fields_[i], fields_[i + 1]);
+  setTabOrder(cmbEducation_, menu_->Button(kOk));
+  setTabOrder(menu_->Button(kOk), menu_->Button(kCancel));
+
+  area_ = new CenteringArea(frClient, 1000, this);
+  outer->addWidget(area_, 1);
+  outer->addWidget(msgPanel_);
+  txtName_->setFocus();
+  resize(720, 480);
+}
+
+QComboBox* frmClientInfo::List(InfoField field) const { return qobject_cast<QComboBox*>(Field(field)); }
+
+int frmClientInfo::FieldOf(QObject* watched) const {
+  for (InfoField f : kInfoFields)
+    if (Field(f) == watched) return Index(f);
+  return -1;
+}
+
+void frmClientInfo::showEvent(QShowEvent* event) {
+  if (!loaded_) {
+    loaded_ = true;
+    Load();
+  }
+  VoxaDialog::showEvent(event);
+  // Some platforms (offscreen, X without a window manager) send no activation.
+  QTimer::singleShot(0, this, &frmClientInfo::Activate);
+}
+
+void frmClientInfo::Load() {
+  baselines_.Clear();
+  AppState& s = state();
+  if (s.EditMode) {
+    RecordToScreen();
+  } else {
+    s.CurrentEditCount = 0;
+    s.CurrentNameDeleted = 0;
+  }
+  if (s.EditMode || s.ScanEditMode)
+    menu_->Button(kOk)->setFocus();
+  else
+    txtName_->setFocus();
+}
+
+void frmClientInfo::Activate() {
+  area_->Recenter();
+  if (!menu_->Button(kOk)->hasFocus() && !menu_->Button(kCancel)->hasFocus()) menu_->ClearMenuHighlight();
+  if (opened_ || !isVisible()) return;
+  opened_ = true;
+  AppState& s = state();
+  if (s.EditMode || s.ScanEditMode)
+    menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+  else
+    txtName_->setFocus(Qt::OtherFocusReason);
+  if (s.CurrentNameDeleted == 1) {
+    QCoreApplication::processEvents();
+    dialogs().Message(this, "This client's name has been deleted.\rEditting this information is no longer permitted.",
+                      MsgButtons::Ok, MsgIcon::Information, "Name Deleted");
+  } else if (s.CurrentEditCount == kEditLimit) {
+    QCoreApplication::processEvents();
+    LockClientFields();
+    dialogs().Message(this,
+                      "This client's information has been changed 3 times.\rNo further editing is permitted. Press "
+                      "Enter to continue.",
+                      MsgButtons::Ok, MsgIcon::Information, "Edit Limit Reached");
+  }
+}
+
+void frmClientInfo::SetValues(const ClientInfoValues& v) {
+  txtName_->setText(v.name);
+  txtSSN_->setText(v.ssn);
+  txtAge_->setText(v.age);
+  mskDOB_->setText(v.dob);
+  cmbGender_->setCurrentIndex(v.gender);
+  cmbRace_->setCurrentIndex(v.race);
+  cmbEducation_->setCurrentIndex(v.education);
+}
+
+ClientInfoValues frmClientInfo::Values() const {
+  ClientInfoValues v;
+  v.name = txtName_->text();
+  v.ssn = txtSSN_->text();
+  v.age = txtAge_->text();
+  v.dob = DobValue(mskDOB_->displayText());
+  v.gender = cmbGender_->currentIndex();
+  v.race = cmbRace_->currentIndex();
+  v.education = cmbEducation_->currentIndex();
+  return v;
+}
+
+QString frmClientInfo::CurrentValue(InfoField field) const { return Values().Baseline(field); }
+
+void frmClientInfo::RecordToScreen() {
+  AppState& s = state();
+  const ClientRecord& record = s.clients.Current();
+  const ClientInfoValues v = ValuesFromRecord(record);
+  SetValues(v);
+  s.CurrentNameDeleted = static_cast<qint16>(record.Trimmed(ClientField::NameDeleted).toInt());
+  s.CurrentEditCount = static_cast<qint16>(record.Trimmed(ClientField::EditCount).toInt());
+  if (s.CurrentNameDeleted == 1 || s.CurrentEditCount == kEditLimit) LockClientFields();
+  baselines_.SetAll(Values(), s.CurrentEditCount);
+}
+
+void frmClientInfo::RecordToDB() { ValuesToRecord(Values(), state().clients.Current(), state().clock->Today()); }
+
+void frmClientInfo::LockClientFields() {
+  for (QWidget* f : fields_) f->setEnabled(false);
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->isEnabled() || focus->window() != this) menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmClientInfo::ShowEditLimitMessage() {
+  dialogs().Message(this,
+                    "This client's information has been edited\r3 times already. Further editing of this\r"
+                    "information is no longer permitted.",
+                    MsgButtons::Ok, MsgIcon::Information, "Edit Limit Reached");
+}
+
+void frmClientInfo::CountFieldEdit(InfoField field) {
+  AppState& s = state();
+  if (!s.EditMode) return;
+  const EditOutcome outcome =
+      baselines_.CountFieldEdit(field, CurrentValue(field), Field(field)->isEnabled(), s.CurrentEditCount);
+  if (outcome == EditOutcome::LimitReached) {
+    LockClientFields();
+    // The message waits until the focus has settled: a message box in the middle of a focus
+    // change would leave the form without a focused control.
+    QTimer::singleShot(0, this, [this] {
+      if (!isVisible()) return;
+      ShowEditLimitMessage();
+      activateWindow();
+      menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+    });
+  }
+}
+
+QString frmClientInfo::OkHelp() const {
+  if (ui_.state.CurrentNameDeleted == 1) return kOkHelpDeleted;
+  if (ui_.state.CurrentEditCount >= kEditLimit) return kOkHelpLimit;
+  return kOkHelp;
+}
+
+void frmClientInfo::MoveFocusTo(QWidget* target) {
+  target->setFocus(Qt::TabFocusReason);
+  // Leaving the field may have locked the form (the third change): the focus then rests on OK.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->isEnabled()) menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmClientInfo::FieldError(InfoField field) {
+  ui_.beep();
+  dialogs().Message(this, InfoFieldError(field), MsgButtons::Ok, MsgIcon::Critical);
+  if (!Field(field)->hasFocus()) Field(field)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmClientInfo::EnterKey(InfoField field) {
+  const int next = Index(field) + 1;
+  QWidget* nextField = next < static_cast<int>(fields_.size()) ? fields_[next] : menu_->Button(kOk);
+  switch (field) {
+    case InfoField::Name:
+      if (IsBlank(txtName_->text())) return FieldError(field);
+      break;
+    case InfoField::SSN: {
+      const QString t = CapitalSingleN(txtSSN_->text().trimmed());
+      txtSSN_->setText(t);
+      if (t.isEmpty()) return FieldError(field);
+      break;
+    }
+    case InfoField::Age: {
+      const QString t = txtAge_->text().trimmed().toUpper();
+      txtAge_->setText(t);
+      if (!AgeAccepted(t)) {
+        txtAge_->clear();
+        return FieldError(field);
+      }
+      break;
+    }
+    case InfoField::DOB: {
+      const QString value = DobValue(mskDOB_->displayText());
+      if (value == QStringLiteral("N")) mskDOB_->setText(value);
+      if (!DobAccepted(value, state().clock->Today())) return FieldError(field);
+      break;
+    }
+    case InfoField::Gender:
+    case InfoField::Race:
+    case InfoField::Education:
+      if (List(field)->currentIndex() < 0) return FieldError(field);
+      break;
+  }
+  MoveFocusTo(nextField);
+}
+
+void frmClientInfo::SelectByTypedText(InfoField field, const QString& text, bool openList) {
+  QComboBox* combo = List(field);
+  const int index = voxa::SelectByTypedText(ListOf(field), text);
+  if (index >= 0) {
+    combo->setCurrentIndex(index);
+    combo->lineEdit()->selectAll();
+    return;
+  }
+  combo->setCurrentIndex(-1);
+  combo->setEditText(text);
+  if (openList) combo->showPopup();
+}
+
+bool frmClientInfo::ListKey(InfoField field, QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_F4:
+    case Qt::Key_Escape:
+      return false;  // moving in the list, opening it, or leaving the window
+    default:
+      break;
+  }
+  const QString typed = key->text();
+  if (typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) return false;
+  QComboBox* combo = List(field);
+  if (combo->view()->isVisible()) combo->hidePopup();
+  if (typed.size() == 1 && ListKeyAllowed(ListOf(field), typed.at(0))) {
+    SelectByTypedText(field, typed, true);
+  } else {
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+    ui_.beep();
+  }
+  return true;
+}
+
+bool frmClientInfo::TextKey(InfoField field, QKeyEvent* key) {
+  QLineEdit* edit = qobject_cast<QLineEdit*>(Field(field));
+  if (field == InfoField::Age) {
+    const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    // Cursor keys and the like type nothing; Escape leaves the window.
+    if ((key->text().isEmpty() && !erases) || key->key() == Qt::Key_Escape) return false;
+    const AgeKey rule =
+        erases || key->text().size() != 1 ? AgeKey::EmptyWithBeep : AgeKeyRule(key->text().at(0), edit->text());
+    if (rule == AgeKey::Accept) return false;
+    edit->clear();
+    if (rule == AgeKey::EmptyWithMessage)
+      FieldError(field);
+    else
+      ui_.beep();
+    return true;
+  }
+  if (field == InfoField::Name || field == InfoField::SSN) {
+    if (key->matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text();
+      const QString kept = KeepClientFileCharacters(pasted).remove(QChar('\n')).remove(QChar('\r'));
+      if (kept.size() != pasted.size()) ui_.beep();
+      edit->insert(kept);
+      return true;
+    }
+    const QString typed = key->text();
+    if (!typed.isEmpty() && !typed.at(0).isNull() && typed.at(0).category() != QChar::Other_Control &&
+        !FitsClientFile(typed)) {
+      ui_.beep();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool frmClientInfo::eventFilter(QObject* watched, QEvent* event) {
+  // A key typed while a list's drop-down is open counts as typed in the list.
+  if (event->type() == QEvent::KeyPress) {
+    for (InfoField f : {InfoField::Gender, InfoField::Race, InfoField::Education}) {
+      if (watched != List(f)->view()) continue;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->text().size() == 1 && key->text().at(0).isPrint()) return ListKey(f, key);
+      return false;
+    }
+  }
+  const int index = FieldOf(watched);
+  if (index < 0 || closing_) return VoxaDialog::eventFilter(watched, event);
+  const InfoField field = kInfoFields[index];
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
+        if (!key->isAutoRepeat() || key->key() == Qt::Key_Tab) EnterKey(field);
+        return true;
+      }
+      if (key->key() == Qt::Key_Backtab) return false;  // back to the previous field, unchecked
+      return IsList(field) ? ListKey(field, key) : TextKey(field, key);
+    }
+    case QEvent::FocusIn: {
+      if (PassingFocus(event) && focusedField_ == index) return false;
+      focusedField_ = index;
+      // The field's own handling first (it places the cursor), then the whole text is selected.
+      static_cast<QObject*>(watched)->event(event);
+      FieldFocusIn(field);
+      return true;
+    }
+    case QEvent::FocusOut:
+      if (PassingFocus(event)) return false;
+      focusedField_ = -1;
+      FieldFocusOut(field);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void frmClientInfo::FieldFocusIn(InfoField field) {
+  msgPanel_->setText(InfoFieldHelp(field));
+  SelectAllText();
+  SetBold(labels_[Index(field)], true);
+}
+
+void frmClientInfo::FieldFocusOut(InfoField field) {
+  SetBold(labels_[Index(field)], false);
+  switch (field) {
+    case InfoField::Name:
+    case InfoField::SSN:
+    case InfoField::Age: {
+      auto* edit = qobject_cast<QLineEdit*>(Field(field));
+      if (edit->text() == QStringLiteral("n")) edit->setText(QStringLiteral("N"));
+      break;
+    }
+    case InfoField::DOB:
+      if (mskDOB_->displayText().startsWith(QChar('n'))) mskDOB_->setText(mskDOB_->displayText().toUpper());
+      break;
+    case InfoField::Gender:
+    case InfoField::Race:
+    case InfoField::Education:
+      SelectByTypedText(field, List(field)->currentText(), false);
+      break;
+  }
+  CountFieldEdit(field);
+}
+
+void frmClientInfo::MenuChoice(int index) {
+  if (index == kCancel) {
+    reject();
+    return;
+  }
+  InformationOk();
+}
+
+void frmClientInfo::InformationOk() {
+  AppState& s = state();
+  if (const auto invalid = FirstInvalidField(Values(), s.clock->Today())) {
+    // A locked field that holds something unacceptable is opened again so it can be put right.
+    Field(*invalid)->setEnabled(true);
+    Field(*invalid)->setFocus(Qt::OtherFocusReason);
+    EnterKey(*invalid);
+    return;
+  }
+  if (Status saved = voxa::InformationOk(s, Values(), baselines_.SavedEditCount()); !saved) {
+    dialogs().Critical(this, saved.error().message);
+    return;
+  }
+  closing_ = true;
+  accept();
+}
+
+void frmClientInfo::reject() {
+  closing_ = true;
+  state().ProceedFlag = false;
+  VoxaDialog::reject();
+}
+
+}  // namespace voxa

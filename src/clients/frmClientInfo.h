@@ -1,0 +1,91 @@
+#pragma once
+// The client information form: the seven details of a new client, of the selected client in
+// edit mode (at most three changes over all openings) or of a client read from a scanned
+// sheet. Enter moves from field to field and checks each one; Information OK stores the
+// details (ProceedFlag on), Cancel Input, Escape and the close box leave them (ProceedFlag off).
+#include <array>
+
+#include "clients/ClientInfoEdits.h"
+#include "clients/ClientInfoFields.h"
+#include "widgets/MenuButtons.h"
+#include "widgets/VoxaDialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace voxa {
+
+class CenteringArea;
+
+class frmClientInfo : public VoxaDialog {
+  Q_OBJECT
+ public:
+  frmClientInfo(UiContext& ui, QWidget* parent = nullptr);
+
+  // The shared flags of the same names; set them before the form is shown.
+  bool EditMode() const { return ui_.state.EditMode; }
+  void SetEditMode(bool on) { ui_.state.EditMode = on; }
+  bool ScanEditMode() const { return ui_.state.ScanEditMode; }
+  void SetScanEditMode(bool on) { ui_.state.ScanEditMode = on; }
+
+  // The scanning workflow fills the fields with what it read before showing the form.
+  void SetValues(const ClientInfoValues& values);
+  ClientInfoValues Values() const;
+
+  void RecordToScreen();
+  void RecordToDB();
+  void CountFieldEdit(InfoField field);
+  void LockClientFields();
+  void ShowEditLimitMessage();
+
+  void Activate() override;
+  MenuButtons& menu() { return *menu_; }
+
+ public slots:
+  // Escape and the close box count as Cancel Input.
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Load();
+  void MenuChoice(int index);
+  void InformationOk();
+  // The Enter and Tab rule of a field: moves on, or reports the field and keeps the focus.
+  void EnterKey(InfoField field);
+  void FieldError(InfoField field);
+  void MoveFocusTo(QWidget* target);
+  bool TextKey(InfoField field, QKeyEvent* key);
+  bool ListKey(InfoField field, QKeyEvent* key);
+  void SelectByTypedText(InfoField field, const QString& text, bool openList);
+  void FieldFocusIn(InfoField field);
+  void FieldFocusOut(InfoField field);
+  int FieldOf(QObject* watched) const;
+  QWidget* Field(InfoField field) const { return fields_[Index(field)]; }
+  QComboBox* List(InfoField field) const;
+  QString CurrentValue(InfoField field) const;
+  QString OkHelp() const;
+
+  MenuButtons* menu_ = nullptr;
+  CenteringArea* area_ = nullptr;
+  QLabel* msgPanel_ = nullptr;
+  QLineEdit* txtName_ = nullptr;
+  QLineEdit* txtSSN_ = nullptr;
+  QLineEdit* txtAge_ = nullptr;
+  QComboBox* cmbGender_ = nullptr;
+  QLineEdit* mskDOB_ = nullptr;
+  QComboBox* cmbRace_ = nullptr;
+  QComboBox* cmbEducation_ = nullptr;
+  std::array<QWidget*, 7> fields_{};  // by InfoField
+  std::array<QLabel*, 7> labels_{};   // by InfoField
+
+  EditBaselines baselines_;
+  int focusedField_ = -1;  // the field whose focus-in was handled last
+  bool loaded_ = false;
+  bool opened_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace voxa

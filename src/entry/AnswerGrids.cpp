@@ -1,0 +1,99 @@
+#include "entry/AnswerGrids.h"
+
+#include "base/Inventory.h"
+#include "base/ProgramDb.h"
+
+namespace voxa {
+
+AnswerType AnswerTypeOf(const QString& answer2) {
+  // Exact, case-sensitive comparisons in this order; any other text is a plain four-answer item.
+  const QString left = answer2.left(5);
+  if (left == "False") return AnswerType::TrueFalse;
+  if (left == "Somet") return AnswerType::Frequency4;
+  if (left == "Mostl") return AnswerType::Agreement5;
+  if (left == "Often") return AnswerType::Frequency5;
+  if (left == "No") return AnswerType::YesNo;
+  return AnswerType::FourChoice;
+}
+
+int AnswerColumns(AnswerType type) {
+  switch (type) {
+    case AnswerType::TrueFalse:
+    case AnswerType::YesNo:
+      return 2;
+    case AnswerType::FourChoice:
+    case AnswerType::Frequency4:
+      return 4;
+    case AnswerType::Agreement5:
+    case AnswerType::Frequency5:
+      return 5;
+  }
+  return 2;
+}
+
+bool AcceptsAnswer(AnswerType type, QChar key) {
+  return key >= QChar('0') && key.unicode() <= '0' + AnswerColumns(type);
+}
+
+QString AnswerLegend(AnswerType type) {
+  switch (type) {
+    case AnswerType::TrueFalse:
+      return "0=No answer, 1=True, 2=False, Tab=Next grid";
+    case AnswerType::YesNo:
+      return "0=No answer, 1=Yes, 2=No, Tab=Next grid";
+    case AnswerType::FourChoice:
+      return "0=No answer, 1=1, 2=2,  3=3, 4=4, Tab=Next grid";
+    case AnswerType::Frequency4:
+      return "0=No answer, 1=Rare/Never, 2=Sometimes, 3=Often, 4=Very Often, Tab=Next grid";
+    case AnswerType::Agreement5:
+      return "0=No answer, 1=True, 2=Mostly True, 3=Can't Decide, 4=Mostly False, 5=False, Tab=Next grid";
+    case AnswerType::Frequency5:
+      return "0=No answer, 1=Very Often, 2=Often, 3=Can't Decide, 4=Often, 5=Very Often, Tab=Next grid";
+  }
+  return {};
+}
+
+QStringList AnswerHeaders(AnswerType type) {
+  QStringList headers{"Num"};
+  for (int column = 1; column <= AnswerColumns(type); ++column) headers << QString::number(column);
+  return headers;
+}
+
+int GridWidthTwips(AnswerType type) {
+  switch (AnswerColumns(type)) {
+    case 2:
+      return 1120;
+    case 4:
+      return 1550;
+    default:
+      return 1750;
+  }
+}
+
+std::vector<AnswerGrid> BuildAnswerGrids(const std::vector<QuestionRow>& questions) {
+  std::vector<AnswerGrid> grids;
+  for (const QuestionRow& question : questions) {
+    if (question.id < 1 || question.id > kItemCount) continue;
+    const AnswerType type = AnswerTypeOf(question.answer2);
+    auto grid = std::find_if(grids.begin(), grids.end(), [type](const AnswerGrid& g) { return g.type == type; });
+    if (grid == grids.end()) grid = grids.insert(grids.end(), AnswerGrid{type, {}});
+    grid->items.push_back(question.id);
+  }
+  return grids;
+}
+
+Result<std::vector<QuestionRow>> ReadQuestionRows(ProgramDb& db) {
+  auto opened = db.OpenRecordset("English");
+  if (!opened) return opened.error();
+  Recordset& rows = **opened;
+  std::vector<QuestionRow> questions;
+  questions.reserve(rows.RecordCount());
+  for (rows.MoveFirst(); !rows.AfterLast(); rows.MoveNext()) {
+    bool isNumber = false;
+    const int id = rows.Value("ID").toInt(&isNumber);
+    questions.push_back({isNumber ? id : 0, rows.Value("Answer2").toString()});
+  }
+  return questions;
+}
+
+}  // namespace voxa

@@ -1,0 +1,53 @@
+#pragma once
+// How the answer-entry window groups the items: one grid per kind of answer, in the order in
+// which the kinds first occur in the question bank, each listing its items in bank order.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace voxa {
+
+class ProgramDb;
+
+// The kind of answer an item takes, read from its "Answer2" text. The value is stored as the
+// grid's tag, so the numbers are fixed.
+enum class AnswerType { TrueFalse = 0, YesNo = 1, FourChoice = 2, Frequency4 = 3, Agreement5 = 4, Frequency5 = 5 };
+
+AnswerType AnswerTypeOf(const QString& answer2);
+// The number of answer columns of a grid of this type: 2, 4 or 5.
+int AnswerColumns(AnswerType type);
+// Whether a key is an answer a grid of this type takes ("0" is no answer).
+bool AcceptsAnswer(AnswerType type, QChar key);
+// The help line shown while a grid of this type has the focus.
+QString AnswerLegend(AnswerType type);
+// Header texts of the grid's columns: "Num" then one per answer.
+QStringList AnswerHeaders(AnswerType type);
+// Widths in twips: the grid as a whole, then its item-number and answer columns.
+int GridWidthTwips(AnswerType type);
+inline constexpr int kNumberColumnTwips = 415;
+inline constexpr int kAnswerColumnTwips = 200;
+inline constexpr int kGridHeightTwips = 4395;  // about 17 item rows
+inline constexpr int kGridGapTwips = 200;
+
+struct QuestionRow {
+  int id = 0;
+  QString answer2;
+};
+
+struct AnswerGrid {
+  AnswerType type;
+  std::vector<int> items;  // item numbers, one per row, in bank order
+  int Columns() const { return AnswerColumns(type); }
+  int Rows() const { return static_cast<int>(items.size()); }
+};
+
+// Groups the bank's rows into grids. Rows whose ID is not an item number (1 to 105) have no
+// answer to show or store and are left out.
+std::vector<AnswerGrid> BuildAnswerGrids(const std::vector<QuestionRow>& questions);
+
+// The ID and "Answer2" of every row of the "English" table, in stored order.
+Result<std::vector<QuestionRow>> ReadQuestionRows(ProgramDb& db);
+
+}  // namespace voxa

@@ -1,0 +1,123 @@
+#include "scan/SheetImage.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cmath>
+#include <vector>
+
+#include "base/FileIO.h"
+#include "scan/Scanner.h"
+
+namespace voxa {
+namespace {
+
+constexpr double kInchesPerMeter = 1 / 0.0254;
+// How far a page may be off a legal sheet's measures and still be one: a few pixels that a
+// scanner or copier trims or adds at its edges.
+constexpr double kLegalTolerance = 0.02;
+
+bool Near(double value, double target) { return std::abs(value / target - 1) <= kLegalTolerance; }
+
+bool IsLegalSheet(double widthInches, double heightInches) {
+  return Near(widthInches, ScanSheetSettings::kWidthInches) && Near(heightInches, ScanSheetSettings::kHeightInches);
+}
+
+// Source pixels [first, last) that output pixel `i` of `outSize` covers.
+struct Span {
+  int first, last;
+};
+std::vector<Span> Spans(int inSize, int outSize) {
+  std::vector<Span> spans(outSize);
+  for (int i = 0; i < outSize; ++i) {
+    const int first = static_cast<int>(qint64(i) * inSize / outSize);
+    const int last = static_cast<int>(qint64(i + 1) * inSize / outSize);
+    spans[i] = {first, std::max(first + 1, last)};
+  }
+  return spans;
+}
+
+}  // namespace
+
+Result<PageResolution> LegalPageResolution(QSize pixels, double storedDpiX, double storedDpiY) {
+  if (pixels.width() <= 0 || pixels.height() <= 0) return MakeError("The image is empty.", ErrorKind::BadData);
+  if (storedDpiX > 0 && storedDpiY > 0 && IsLegalSheet(pixels.width() / storedDpiX, pixels.height() / storedDpiY))
+    return PageResolution{storedDpiX, storedDpiY};
+  const double dpi = pixels.width() / ScanSheetSettings::kWidthInches;
+  if (IsLegalSheet(ScanSheetSettings::kWidthInches, pixels.height() / dpi)) return PageResolution{dpi, dpi};
+  return MakeError(QStringLiteral("The image is %1 by %2 pixels: that is not a whole legal page (8.5 by 14 "
+                                  "inches). Scan the answer sheet as one legal page.")
+                       .arg(pixels.width())
+                       .arg(pixels.height()),
+                   ErrorKind::BadData);
+}
+
+QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
+  const double want = ScanSheetSettings::kDpi;
+  const int outW = std::max(1, static_cast<int>(std::lround(page.width() * want / from.dpiX)));
+  const int outH = std::max(1, static_cast<int>(std::lround(page.height() * want / from.dpiY)));
+  if (page.isNull() || (outW == page.width() && outH == page.height())) return page;
+
+  const QImage in = page.format() == QImage::Format_RGB32 || page.format() == QImage::Format_ARGB32
+                        ? page
+                        : page.convertToFormat(QImage::Format_RGB32);
+  QImage out(outW, outH, QImage::Format_RGB32);
+  if (out.isNull()) return {};
+  const int dotsPerMeter = static_cast<int>(std::lround(want * kInchesPerMeter));
+  out.setDotsPerMeterX(dotsPerMeter);
+  out.setDotsPerMeterY(dotsPerMeter);
+
+  const std::vector<Span> cols = Spans(in.width(), outW);
+  const std::vector<Span> rows = Spans(in.height(), outH);
+  // The three channels summed side by side in one word, 21 bits each: room for the sum of
+  // 8,000 pixels, far more than one new pixel covers at any scanner's resolution.
+  const auto packed = [](QRgb px) -> quint64 {
+    return (quint64(px & 0xFF0000) << 26) | (quint64(px & 0xFF00) << 13) | (px & 0xFF);
+  };
+  constexpr quint64 kLane = (1u << 21) - 1;
+  std::vector<quint64> sums(static_cast<size_t>(outW));
+  std::vector<double> perColumn(static_cast<size_t>(outW));
+  for (int ox = 0; ox < outW; ++ox) perColumn[ox] = 1.0 / (cols[ox].last - cols[ox].first);
+  for (int oy = 0; oy < outH; ++oy) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int y = rows[oy].first; y < rows[oy].last; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+      for (int ox = 0; ox < outW; ++ox) {
+        quint64 sum = 0;
+        for (int x = cols[ox].first; x < cols[ox].last; ++x) sum += packed(line[x]);
+        sums[ox] += sum;
+      }
+    }
+    auto* outLine = reinterpret_cast<QRgb*>(out.scanLine(oy));
+    const double perRow = 1.0 / (rows[oy].last - rows[oy].first);
+    for (int ox = 0; ox < outW; ++ox) {
+      const double perPixel = perRow * perColumn[ox];  // a multiplication costs less than 3 divisions
+      const quint64 s = sums[ox];
+      const auto mean = [&](int shift) { return static_cast<int>(((s >> shift) & kLane) * perPixel + 0.5); };
+      outLine[ox] = qRgb(mean(42), mean(21), mean(0));
+    }
+  }
+  return out;
+}
+
+Result<QImage> LoadSheetImageFile(const QString& path) {
+  auto bytes = ReadWholeFile(path, QStringLiteral("the image file"));
+  if (!bytes) return bytes.error();
+  QBuffer buffer(&*bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  QImage image = reader.read();
+  if (image.isNull())
+    return MakeError(QStringLiteral("Cannot read the image file '%1': %2").arg(path, reader.errorString()),
+                     ErrorKind::BadData);
+  auto resolution = LegalPageResolution(image.size(), image.dotsPerMeterX() / kInchesPerMeter,
+                                        image.dotsPerMeterY() / kInchesPerMeter);
+  if (!resolution)
+    return MakeError(
+        QStringLiteral("The image file '%1' is not an answer sheet page. %2").arg(path, resolution.error().message),
+        ErrorKind::BadData);
+  QImage page = ResampleTo100Dpi(image, *resolution);
+  if (page.isNull()) return MakeError(QStringLiteral("Not enough memory to resample '%1'.").arg(path));
+  return page;
+}
+
+}  // namespace voxa

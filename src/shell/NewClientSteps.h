@@ -1,0 +1,21 @@
+#pragma once
+// The windows of a new client's road that other subsystems provide. Until each exists its
+// step is empty, and the road ends where that window would open.
+#include <QString>
+
+#include "widgets/UiContext.h"
+
+class QWidget;
+
+namespace voxa {
+
+// The onscreen test in `language` (the name of its question table) for the current client.
+// Leaves ProceedFlag on when the test ends, completed or broken off, so the secret code is asked.
+void RunPresentation(UiContext& ui, QWidget* parent, const QString& language);
+// The answer-entry grid for the current client (new, or in edit mode).
+void RunAnswerEntry(UiContext& ui, QWidget* parent);
+// The scan workflow: acquires and reads an answer sheet, confirms the client's details in the
+// client information form (scan mode) and opens the answer-entry grid for review.
+void RunScanWorkflow(UiContext& ui, QWidget* parent);
+
+}  // namespace voxa

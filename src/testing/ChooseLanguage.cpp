@@ -1,0 +1,35 @@
+#include "testing/ChooseLanguage.h"
+
+#include "testing/Languages.h"
+#include "testing/frmSelectLanguage.h"
+
+namespace voxa {
+
+namespace {
+std::nullopt_t Abandon(UiContext& ui, QWidget* parent, const QString& message) {
+  ui.dialogs.Critical(parent, message, kQuestionDbTitle);
+  AppState& s = ui.state;
+  if (!s.EditMode) {
+    s.clients.ClearClientRecord();
+    s.clients.CurrentClient = 1;
+  }
+  s.ProceedFlag = false;
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> ChooseLanguage(UiContext& ui, QWidget* parent) {
+  const Result<QStringList> languages = ReadLanguageTables(ui.state.DatabasePath);
+  if (!languages) return Abandon(ui, parent, languages.error().message + ". The new client was not entered.");
+  if (languages->isEmpty()) return Abandon(ui, parent, NoLanguageMessage(ui.state.DatabasePath));
+  if (languages->size() < 2) return languages->front();
+
+  ui.state.ProceedFlag = false;
+  frmSelectLanguage window(ui, parent);
+  window.SetLanguages(*languages);
+  window.exec();
+  if (!ui.state.ProceedFlag) return std::nullopt;
+  return window.Language();
+}
+
+}  // namespace voxa

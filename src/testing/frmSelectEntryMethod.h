@@ -1,0 +1,62 @@
+#pragma once
+// How a new client's answers reach the program: on screen, keyed from a paper answer sheet,
+// or scanned. The window leads through the client information form and the chosen road; the
+// other subsystems' windows are reached through NewClientRoads, which the caller fills in.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "widgets/MenuButtons.h"
+#include "widgets/VoxaDialog.h"
+
+class QStackedWidget;
+
+namespace voxa {
+
+class CenteringArea;
+
+// Each road gets the entry-method window as parent and reads and sets the shared flags.
+struct NewClientRoads {
+  std::function<void(QWidget*)> ClientInformation;                      // sets ProceedFlag
+  std::function<std::optional<QString>(QWidget*)> ChooseLanguage;       // nullopt: no test
+  std::function<void(QWidget*, const QString& language)> Presentation;  // ProceedFlag on: ask the code
+  std::function<void(QWidget*)> AnswerEntry;                            // the paper answer sheet
+  std::function<void(QWidget*)> ScanAnswerSheet;                        // the scanner road
+  std::function<bool(QWidget*)> CheckSecretCode;                        // true: the right code
+};
+
+class frmSelectEntryMethod : public VoxaDialog {
+  Q_OBJECT
+ public:
+  enum Choice { kOnscreen = 0, kPaper = 1, kScan = 2, kReviewScanned = 3, kCancel = 4 };
+
+  frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, QWidget* parent = nullptr);
+
+  void Activate() override;
+  MenuButtons& menu() { return *menu_; }
+  QLabel* msgPanel() const { return msgPanel_; }
+
+ public slots:
+  // Escape and the close box count as Cancel New Client Entry.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void MenuChoice(int index);
+  void OnscreenRoad();
+  void PaperRoad();
+  void ScannerRoad();
+  void HideSelectMethod();
+
+  NewClientRoads roads_;
+  MenuButtons* menu_ = nullptr;
+  CenteringArea* area_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  QLabel* msgPanel_ = nullptr;
+  bool running_ = false;       // a road is under way
+  bool codeRequired_ = false;  // the onscreen test is over: only the secret code leads out
+};
+
+}  // namespace voxa

@@ -1,0 +1,144 @@
+// Scanned pages brought to 100 dpi: which resolution a page is taken at, the resampling, and
+// image files of every kind a scanner or copier writes.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "scan/SheetImage.h"
+
+using namespace voxa;
+
+namespace {
+QImage Filled(QSize size, QRgb colour, double dpi = 0) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  if (dpi > 0) {
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  }
+  return image;
+}
+}  // namespace
+
+class tst_SheetImage : public QObject {
+  Q_OBJECT
+ private slots:
+  void legalPageResolution_data();
+  void legalPageResolution();
+  void resampleAveragesCoveredPixels();
+  void pageAt100IsKept();
+  void imageFiles_data();
+  void imageFiles();
+  void badFiles_data();
+  void badFiles();
+};
+
+void tst_SheetImage::legalPageResolution_data() {
+  QTest::addColumn<QSize>("pixels");
+  QTest::addColumn<double>("stored");
+  QTest::addColumn<double>("dpi");  // 0: refused
+  QTest::newRow("100 dpi, stored") << QSize(850, 1400) << 100.0 << 100.0;
+  QTest::newRow("300 dpi, stored") << QSize(2550, 4200) << 300.0 << 300.0;
+  QTest::newRow("300 dpi, none stored") << QSize(2550, 4200) << 0.0 << 300.0;
+  QTest::newRow("300 dpi, a default 72 stored") << QSize(2550, 4200) << 72.0 << 300.0;
+  QTest::newRow("100 dpi, a default 96 stored") << QSize(850, 1400) << 96.0 << 100.0;
+  QTest::newRow("96 dpi, stored") << QSize(816, 1344) << 96.0 << 96.0;
+  QTest::newRow("150 dpi, trimmed edge") << QSize(1272, 2098) << 0.0 << 1272 / 8.5;
+  QTest::newRow("A4 at 300") << QSize(2480, 3508) << 300.0 << 0.0;
+  QTest::newRow("letter at 300") << QSize(2550, 3300) << 300.0 << 0.0;
+  QTest::newRow("letter at 100, none stored") << QSize(850, 1100) << 0.0 << 0.0;
+  QTest::newRow("landscape legal") << QSize(1400, 850) << 100.0 << 0.0;
+}
+
+void tst_SheetImage::legalPageResolution() {
+  QFETCH(QSize, pixels);
+  QFETCH(double, stored);
+  QFETCH(double, dpi);
+  auto r = LegalPageResolution(pixels, stored, stored);
+  if (dpi == 0) {
+    QVERIFY(!r.ok());
+    QVERIFY2(r.error().message.contains("not a whole legal page (8.5 by 14 inches)"), qPrintable(r.error().message));
+    return;
+  }
+  QVERIFY2(r.ok(), qPrintable(r.ok() ? QString() : r.error().message));
+  QCOMPARE(r->dpiX, dpi);
+  QCOMPARE(r->dpiY, dpi);
+}
+
+void tst_SheetImage::resampleAveragesCoveredPixels() {
+  QImage page = Filled({9, 6}, qRgb(255, 255, 255));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) page.setPixel(x, y, qRgb(0, 0, 0));
+  page.setPixel(3, 0, qRgb(0, 30, 60));  // one of nine in the next pixel
+  const QImage out = ResampleTo100Dpi(page, {300, 300});
+  QCOMPARE(out.size(), QSize(3, 2));
+  QCOMPARE(out.pixel(0, 0), qRgb(0, 0, 0));
+  QCOMPARE(out.pixel(1, 0), qRgb((8 * 255 + 4) / 9, (8 * 255 + 30 + 4) / 9, (8 * 255 + 60 + 4) / 9));
+  QCOMPARE(out.pixel(2, 1), qRgb(255, 255, 255));
+  QCOMPARE(qRound(out.dotsPerMeterX() * 0.0254), 100);
+}
+
+void tst_SheetImage::pageAt100IsKept() {
+  const QImage page = Filled({850, 1400}, qRgb(10, 20, 30), 100);
+  QCOMPARE(ResampleTo100Dpi(page, {100, 100}).cacheKey(), page.cacheKey());
+}
+
+void tst_SheetImage::imageFiles_data() {
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<int>("dpi");
+  for (const char* suffix : {"png", "jpg", "bmp", "tif", "ppm", "pgm"})
+    for (int dpi : {100, 300})
+      QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(suffix).arg(dpi))) << suffix << dpi;
+  QTest::newRow("png at 150") << "png" << 150;
+}
+
+void tst_SheetImage::imageFiles() {
+  QFETCH(QString, suffix);
+  QFETCH(int, dpi);
+  QTemporaryDir dir;
+  const double scale = dpi / 100.0;
+  QImage page = Filled(QSize(qRound(850 * scale), qRound(1400 * scale)), qRgb(255, 255, 255), dpi);
+  // A dark square 50 pixels (at 100 dpi) from the corner, 20 across.
+  for (int y = qRound(50 * scale); y < qRound(70 * scale); ++y)
+    for (int x = qRound(50 * scale); x < qRound(70 * scale); ++x) page.setPixel(x, y, qRgb(0, 0, 0));
+  const QString path = dir.filePath("sheet." + suffix);
+  QVERIFY(page.save(path));
+  auto loaded = LoadSheetImageFile(path);
+  QVERIFY2(loaded.ok(), qPrintable(loaded.ok() ? QString() : loaded.error().message));
+  QCOMPARE(loaded->size(), QSize(850, 1400));
+  QVERIFY(qGray(loaded->pixel(60, 60)) < 40);
+  QVERIFY(qGray(loaded->pixel(72, 60)) > 215);
+  QVERIFY(qGray(loaded->pixel(48, 60)) > 215);
+}
+
+void tst_SheetImage::badFiles_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("A4 page") << "a4"
+                           << "is not an answer sheet page. The image is 2480 by 3508 pixels";
+  QTest::newRow("not an image") << "garbage"
+                                << "Cannot read the image file";
+  QTest::newRow("missing") << "missing"
+                           << "Cannot read the image file";
+  QTest::newRow("a folder") << "folder"
+                            << "Cannot read the image file";
+}
+
+void tst_SheetImage::badFiles() {
+  QFETCH(QString, what);
+  QFETCH(QString, message);
+  QTemporaryDir dir;
+  QString path = dir.filePath("page.png");
+  if (what == "a4") QVERIFY(Filled({2480, 3508}, qRgb(255, 255, 255), 300).save(path));
+  if (what == "garbage") {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x89PNG not really");
+  }
+  if (what == "folder") path = dir.path();
+  auto loaded = LoadSheetImageFile(path);
+  QVERIFY(!loaded.ok());
+  QVERIFY2(loaded.error().message.contains(message), qPrintable(loaded.error().message));
+}
+
+QTEST_GUILESS_MAIN(tst_SheetImage)
+#include "tst_SheetImage.moc"
