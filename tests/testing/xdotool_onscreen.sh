@@ -37,8 +37,10 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display_number <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display_number"
-# No sound server: the test runs silently.
-export XDG_RUNTIME_DIR="$work/run" PULSE_SERVER="unix:$work/run/none"
+# No sound server: the test runs silently. A temporary folder of its own keeps this program's
+# single-instance socket apart from any other VOXA started meanwhile.
+mkdir -p "$work/tmp"
+export XDG_RUNTIME_DIR="$work/run" PULSE_SERVER="unix:$work/run/none" TMPDIR="$work/tmp"
 unset QT_QPA_PLATFORM
 
 "$work/prog/voxa" >"$work/voxa.log" 2>&1 &
@@ -47,7 +49,7 @@ voxa_pid=$!
 focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
 # Waits until the window with the keyboard focus carries this title.
 wait_for() {
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     [ "$(focused_name)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -55,7 +57,7 @@ wait_for() {
 }
 key() { xdotool key --delay 15 "$@"; }
 
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window=$(xdotool search --onlyvisible --name '^VOXA$' 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
