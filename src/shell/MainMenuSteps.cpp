@@ -3,6 +3,7 @@
 #include "shell/ClientRoads.h"
 #include "shell/NewClientSteps.h"
 #include "shell/SupervisorSteps.h"
+#include "testing/InstallVoiceFiles.h"
 
 namespace voxa {
 
@@ -10,6 +11,7 @@ namespace MainMenuSteps {
 bool EditClientDetails(UiContext& ui, QWidget* parent) { return RunEditClientDetails(ui, parent); }
 void EditClientAnswers(UiContext& ui, QWidget* parent) { RunAnswerEntry(ui, parent); }
 void NewClient(UiContext& ui, QWidget* parent) { RunNewClient(ui, parent); }
+void InstallVoiceFiles(UiContext& ui, QWidget* parent) { voxa::InstallVoiceFiles(ui, parent); }
 void SupervisorOptions(UiContext& ui, QWidget* parent) {
   frmSupervisorOptions window(ui, MakeSupervisorRoads(ui), parent);
   window.exec();

@@ -13,6 +13,8 @@ bool EditClientDetails(UiContext& ui, QWidget* parent);
 void EditClientAnswers(UiContext& ui, QWidget* parent);
 // Entry-method window for a new client.
 void NewClient(UiContext& ui, QWidget* parent);
+// Options menu: speak the voice files of the test into the sound folder.
+void InstallVoiceFiles(UiContext& ui, QWidget* parent);
 // Supervisor utilities.
 void SupervisorOptions(UiContext& ui, QWidget* parent);
 }  // namespace MainMenuSteps

@@ -90,7 +90,9 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   connect(mnuDrive, &QAction::triggered, this, [this] {
     if (onSelectDataDrive) onSelectDataDrive();
   });
-  optionsMenu->addAction("&Install Voice Files...")->setObjectName("mnuOptionsInstallVoice");
+  QAction* mnuOptionsInstallVoice = optionsMenu->addAction("&Install Voice Files...");
+  mnuOptionsInstallVoice->setObjectName("mnuOptionsInstallVoice");
+  connect(mnuOptionsInstallVoice, &QAction::triggered, this, [this] { MainMenuSteps::InstallVoiceFiles(ui_, this); });
   optionsMenu->addSeparator()->setObjectName("mnuSep");
   mnuOptionsNumLock_ = optionsMenu->addAction("&Num Lock Always On");
   mnuOptionsNumLock_->setObjectName("mnuOptionsNumLock");

@@ -50,7 +50,10 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
       box.setDefaultButton(QMessageBox::No);
       break;
   }
-  switch (box.exec()) {
+  const int result = box.exec();
+  // Give the keyboard back to the window underneath: without a window manager nobody else does.
+  if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+  switch (result) {
     case QMessageBox::Cancel:
       return MsgAnswer::Cancel;
     case QMessageBox::Yes:

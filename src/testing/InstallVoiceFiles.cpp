@@ -1,0 +1,62 @@
+#include "testing/InstallVoiceFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressDialog>
+
+#include "base/ProgramDb.h"
+#include "testing/SoundPaths.h"
+#include "testing/VoiceFiles.h"
+
+namespace voxa {
+
+namespace {
+const QString kTitle = QStringLiteral("Install Voice Files");
+
+QStringList Languages(const QString& programFolder) {
+  auto db = ProgramDb::Open(QDir(programFolder).filePath(ProgramDb::kFileName));
+  return db ? VoiceLanguages(**db) : QStringList{};
+}
+}  // namespace
+
+void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
+  const AppState& state = ui.state;
+  const QString soundFolder = ResolveSoundFolder(state.SoundFolder, state.ProgramFolder);
+  QProgressDialog progress(QStringLiteral("Preparing the voice files..."), QStringLiteral("Cancel"), 0, 1, parent);
+  progress.setObjectName("frmInstallVoice");
+  progress.setWindowTitle(kTitle);
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumDuration(0);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  progress.setMinimumWidth(420);
+  progress.show();
+  QCoreApplication::processEvents();
+
+  auto run =
+      MakeVoiceFiles(state.ProgramFolder, soundFolder, Languages(state.ProgramFolder), [&](const VoiceProgress& p) {
+        progress.setMaximum(std::max(p.total, 1));
+        progress.setValue(p.done);
+        progress.setLabelText(
+            QStringLiteral("Speaking the %1 texts: %2 of %3 files").arg(p.language).arg(p.done).arg(p.total));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+      });
+  progress.hide();
+  if (!run) {
+    ui.dialogs.Critical(parent, run.error().message, kTitle);
+  } else if (run->cancelled) {
+    ui.dialogs.Info(parent,
+                    QStringLiteral("Installation cancelled. %1 voice files were made; install again to make them all.")
+                        .arg(run->written),
+                    kTitle);
+  } else {
+    ui.dialogs.Info(parent,
+                    QStringLiteral("%1 voice files were installed in %2.")
+                        .arg(run->written)
+                        .arg(QDir::toNativeSeparators(QDir(soundFolder).filePath("VOXA/sound"))),
+                    kTitle);
+  }
+}
+
+}  // namespace voxa

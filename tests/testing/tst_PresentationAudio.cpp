@@ -1,0 +1,148 @@
+// Spoken audio on a real sound server: a private PulseAudio with a null sink, voice files made
+// by voxa-cli, playback streams observed with pactl.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "AudioEnvironment.h"
+#include "PresentFixture.h"
+#include "common/RunProgram.h"
+#include "testing/AudioPlayer.h"
+
+using namespace voxa;
+
+namespace {
+PulseNullSink* gSink = nullptr;
+
+void StartSink() {
+  static PulseNullSink sink;
+  QString error;
+  if (!sink.Start(&error)) qFatal("%s", qPrintable(error));
+  gSink = &sink;
+}
+
+QString StreamIndex(const QString& line) { return line.section('\t', 0, 0); }
+
+// Waits (events running) until exactly one stream plays and it is not `previous`.
+QString WaitForNewStream(const QString& previous, int timeoutMs = 8000) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < timeoutMs) {
+    QCoreApplication::processEvents();
+    const QStringList streams = gSink->SinkInputs();
+    if (streams.size() == 1 && StreamIndex(streams[0]) != previous) return StreamIndex(streams[0]);
+    QThread::msleep(30);
+  }
+  return QString("none; streams now: %1").arg(gSink->SinkInputs().join(" | "));
+}
+
+// Lets events run for a while, so that an unwanted stream or message would show up.
+void RunFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+}
+}  // namespace
+
+class tst_PresentationAudio : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void answerRowsPlayAndCutEachOther();
+  void missingLanguageFolderIsSilent();
+  void notAWavShowsSoundError();
+
+ private:
+  QTemporaryDir sound_;
+};
+
+void tst_PresentationAudio::initTestCase() {
+  const ProgramRun run = RunCli(
+      {"make-voice-files", "--program-dir", BuiltProgramDir(), "--sound-dir", sound_.path(), "--language", "English"});
+  QCOMPARE(run.exitCode, 0);
+}
+
+void tst_PresentationAudio::answerRowsPlayAndCutEachOther() {
+  PresentFixture f;
+  f.state.SoundFolder = sound_.path();
+  frmPresentQA w(f.ui, "English");
+  bool audioOn = false, stillPlaying = false;
+  QString intro, statement, row0, row1, playing0, playing1, help;
+  WhenModal([&](QWidget*) {
+    Settle();
+    audioOn = w.audio().AudioOn();
+    intro = WaitForNewStream({});
+    LeaveInstructions();
+    LeaveInstructions();
+    statement = WaitForNewStream(intro);
+    PressKey(Qt::Key_Down);
+    help = Find<QLabel>(&w, "MsgPanel")->text();
+    row0 = WaitForNewStream(statement);
+    playing0 = w.audio().PlayingFile();
+    stillPlaying = gSink->SinkInputs().join('\n').contains(row0 + '\t');
+    PressKey(Qt::Key_Down);
+    row1 = WaitForNewStream(row0);
+    playing1 = w.audio().PlayingFile();
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  w.exec();
+  QVERIFY(audioOn);
+  QCOMPARE(help, QString("Press enter to select this answer. Press Tab or Arrows to hear question again."));
+  for (const QString& id : {intro, statement, row0, row1}) QVERIFY2(!id.startsWith("none"), qPrintable(id));
+  QCOMPARE(playing0, QString("ATRUE.wav"));
+  QCOMPARE(playing1, QString("AFALSE.wav"));
+  QVERIFY(stillPlaying);  // the answer was cut off, not finished
+  QVERIFY(f.dialogs.shown.empty());
+}
+
+void tst_PresentationAudio::missingLanguageFolderIsSilent() {
+  PresentFixture f;
+  f.state.SoundFolder = sound_.path();  // voices were made for English only
+  frmPresentQA w(f.ui, "Spanish");
+  QStringList streams;
+  WhenModal([&](QWidget*) {
+    Settle();
+    LeaveInstructions();
+    LeaveInstructions();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    RunFor(700);
+    streams = gSink->SinkInputs();
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  w.exec();
+  QVERIFY(w.audio().AudioOn());
+  QCOMPARE(streams, QStringList());
+  QVERIFY(f.dialogs.shown.empty());
+}
+
+void tst_PresentationAudio::notAWavShowsSoundError() {
+  PresentFixture f;
+  QTemporaryDir broken;
+  QDir().mkpath(broken.filePath("VOXA/sound/English"));
+  QFile file(broken.filePath("VOXA/sound/English/Inst0.wav"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("This is a text file, not a sound.\n").repeated(50));
+  file.close();
+  f.state.SoundFolder = broken.path();
+  frmPresentQA w(f.ui, "English");
+  WhenModal([&](QWidget*) {
+    QElapsedTimer t;
+    t.start();
+    while (f.dialogs.shown.empty() && t.elapsed() < 8000) RunFor(50);
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  w.exec();
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QCOMPARE(f.dialogs.shown[0].title, QString("Sound Error"));
+  QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
+  QVERIFY2(f.dialogs.shown[0].text.startsWith("Error ") && f.dialogs.shown[0].text.contains(':') &&
+               !f.dialogs.shown[0].text.contains(": "),
+           qPrintable(f.dialogs.shown[0].text));
+}
+
+VOXA_AUDIO_TEST_MAIN(tst_PresentationAudio, StartSink())
+#include "tst_PresentationAudio.moc"
