@@ -15,13 +15,14 @@ struct Command {
   QString name;
   QString usage;  // e.g. "clients --data-dir D"
   std::function<int(const QStringList& args)> run;
+  bool needsGui = false;  // draws text (fonts): runs on a GUI application without a display
 };
 
 std::vector<Command>& Commands();
 
 struct Register {
-  Register(QString name, QString usage, std::function<int(const QStringList&)> run) {
-    Commands().push_back({std::move(name), std::move(usage), std::move(run)});
+  Register(QString name, QString usage, std::function<int(const QStringList&)> run, bool needsGui = false) {
+    Commands().push_back({std::move(name), std::move(usage), std::move(run), needsGui});
   }
 };
 

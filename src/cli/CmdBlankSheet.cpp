@@ -24,7 +24,7 @@ int Run(const QStringList& argList) {
   if (Status s = SheetDrawing::WriteBlankSheet(*layout, args.Value("out")); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("blank-sheet", "blank-sheet [--program-dir P] --out FILE.pdf|FILE.png", Run);
+Cli::Register reg("blank-sheet", "blank-sheet [--program-dir P] --out FILE.pdf|FILE.png", Run, true);
 }  // namespace
 
 }  // namespace voxa

@@ -1,4 +1,5 @@
-// voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE]:
+// voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE], or
+// --all --out-dir FOLDER for every client:
 // the report of one client, byte for byte as the program writes it (default P/REPORT.PRN).
 #include <QDir>
 
@@ -9,12 +10,29 @@
 namespace voxa {
 
 namespace {
-int Run(const QStringList& argList) {
+// Every client's report into `folder`, one file a slot (REPORT07.PRN for slot 7), in one run.
+int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder) {
+  if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
+  for (size_t i = 0; i < clients.size(); ++i) {
+    const qint16 slot = static_cast<qint16>(i + 1);
+    auto report = ScoreClientReport(programDir, clients[i], slot, option);
+    if (!report) return Cli::Error(report.error().message);
+    const QString path = QDir(folder).filePath(QStringLiteral("REPORT%1.PRN").arg(slot, 2, 10, QChar('0')));
+    if (Status s = WriteReportFile(path, *report); !s) return Cli::Error(s.error().message);
+  }
+  return Cli::kOk;
+}
+
+int Run(const QStringList& argListIn) {
+  QStringList argList = argListIn;
+  const bool all = argList.removeAll("--all") > 0;
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out"}, {"data-dir", "client"}, &args,
-                  &error))
+  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out", "out-dir"},
+                  all ? QStringList{"data-dir", "out-dir"} : QStringList{"data-dir", "client"}, &args, &error))
     return Cli::Error(error, Cli::kUsage);
+  if (all && (args.Has("client") || args.Has("out")))
+    return Cli::Error("--all writes every client's report into --out-dir; it takes no --client or --out", Cli::kUsage);
   if (!args.positional.isEmpty()) return Cli::Error("unexpected argument " + args.positional.first(), Cli::kUsage);
   const QString option = args.Value("option", "0");
   if (option != "0" && option != "1" && option != "2")
@@ -24,6 +42,7 @@ int Run(const QStringList& argList) {
   if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
+  if (all) return AllReports(programDir, clients, option.toInt(), args.Value("out-dir"));
   int slot = 0;
   if (int code = Cli::ParseSlot(args.Value("client"), static_cast<int>(clients.size()), &slot)) return code;
   const ClientRecord& client = clients[slot - 1];
@@ -38,7 +57,10 @@ int Run(const QStringList& argList) {
   if (Status s = WriteReportFile(args.Value("out"), *report); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("report", "report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE]", Run);
+Cli::Register reg("report",
+                  "report [--program-dir P] --data-dir D (--client N [--out FILE] | --all --out-dir FOLDER) "
+                  "[--option 0|1|2]",
+                  Run);
 }  // namespace
 
 }  // namespace voxa

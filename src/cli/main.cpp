@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "cli/Cli.h"
 
@@ -20,13 +21,22 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Image and PDF work needs the GUI library but no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  const auto& commands = Cli::Commands();
+  const auto command =
+      std::find_if(commands.begin(), commands.end(), [&](const Cli::Command& c) { return c.name == name; });
+  // Most commands draw nothing and start light; drawing text needs the GUI library (fonts),
+  // though no display.
+  std::unique_ptr<QCoreApplication> app;
+  if (command != commands.end() && command->needsGui) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  const QStringList args = app->arguments().mid(1);
   if (args.isEmpty()) return Usage();
-  for (const auto& command : Cli::Commands())
-    if (command.name == args.first()) return command.run(args.mid(1));
+  if (command != commands.end()) return command->run(args.mid(1));
   Cli::Error("unknown command '" + args.first() + "'", Cli::kUsage);
   return Usage();
 }

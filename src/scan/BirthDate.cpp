@@ -1,9 +1,9 @@
 #include "scan/BirthDate.h"
-#include "base/Inventory.h"
 
 #include <QDate>
 
 #include "base/Clock.h"
+#include "base/Inventory.h"
 
 namespace voxa {
 

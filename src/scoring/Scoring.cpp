@@ -1,7 +1,7 @@
 #include "scoring/Scoring.h"
-#include "base/Inventory.h"
 
 #include "base/AppState.h"
+#include "base/Inventory.h"
 
 namespace voxa {
 

@@ -1,10 +1,11 @@
 #include "shell/StartUp.h"
-#include "base/Inventory.h"
-#include "base/ProgramFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 
+#include "base/Inventory.h"
+#include "base/ProgramFolder.h"
 #include "shell/SelectDataFolder.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMainMenu.h"
@@ -27,7 +28,12 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
   frmAbout splash(ui);
   splash.Splash = true;
   splash.ShowModeless();
-  while (!splash.FadeDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  // Sleep in an event loop until the fade is over: no core spins while it runs.
+  if (!splash.FadeDone()) {
+    QEventLoop fade;
+    QObject::connect(&splash, &frmAbout::FadeFinished, &fade, &QEventLoop::quit);
+    fade.exec();
+  }
 
   MouseDefault();
   const FolderOutcome outcome = SelectDataFolder(ui, &mainMenu, true);

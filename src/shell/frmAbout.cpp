@@ -127,6 +127,7 @@ void frmAbout::Tick() {
     for (QWidget* s : strips_) s->hide();
     timer_->stop();
     fadeDone_ = true;
+    emit FadeFinished();
   }
 }
 

@@ -17,6 +17,11 @@ class frmAbout : public VoxaDialog {
   frmAbout(UiContext& ui, QWidget* parent = nullptr);
   bool Splash = false;  // set before showing
   bool FadeDone() const { return fadeDone_; }
+
+ signals:
+  void FadeFinished();
+
+ public:
   // Shows the window without blocking (as the splash does).
   void ShowModeless();
 

@@ -14,6 +14,7 @@ class tst_GoldenReports : public QObject {
  private slots:
   void demoReports_data();
   void demoReports();
+  void allReportsInOneRun();
 };
 
 void tst_GoldenReports::demoReports_data() {
@@ -43,6 +44,19 @@ void tst_GoldenReports::demoReports() {
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
     QFAIL(qPrintable(QStringLiteral("%1 differs from the report from byte %2 on").arg(golden).arg(at)));
   }
+}
+
+// One process for every client gives the same bytes as one run per client.
+void tst_GoldenReports::allReportsInOneRun() {
+  QTemporaryDir out;
+  const ProgramRun run = RunCli({"report", "--all", "--program-dir", BuiltProgramDir(), "--data-dir",
+                                 QDir(SourceDir()).filePath("data/demo"), "--option", "2", "--out-dir", out.path()});
+  QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+  QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 5);
+  for (int client = 1; client <= 5; ++client)
+    QCOMPARE(ReadFileBytes(out.filePath(QStringLiteral("REPORT%1.PRN").arg(client, 2, 10, QChar('0')))),
+             ReadFileBytes(
+                 QDir(SourceDir()).filePath(QStringLiteral("tests/scoring/golden/client%1-option2.PRN").arg(client))));
 }
 
 QTEST_GUILESS_MAIN(tst_GoldenReports)
