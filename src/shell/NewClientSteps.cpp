@@ -9,8 +9,4 @@ void RunPresentation(UiContext& ui, QWidget* parent, const QString& language) {
   window.exec();
 }
 
-// Not built yet: each returns at once, leaving the shared flags as they are.
-void RunAnswerEntry(UiContext&, QWidget*) {}
-void RunScanWorkflow(UiContext&, QWidget*) {}
-
 }  // namespace voxa

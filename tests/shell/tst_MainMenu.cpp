@@ -7,29 +7,13 @@
 #include <QTest>
 
 #include "common/Fixtures.h"
-#include "common/UiFixture.h"
+#include "common/MainMenuFixture.h"
 #include "shell/frmMainMenu.h"
 #include "widgets/WindowRoutines.h"
 
 using namespace voxa;
 
 namespace {
-struct MainMenuFixture : UiFixture {
-  std::unique_ptr<frmMainMenu> window;
-  int exits = 0;
-
-  explicit MainMenuFixture(const std::vector<ClientRecord>& clients) {
-    LoadClients(clients);
-    window = std::make_unique<frmMainMenu>(ui);
-    window->onExit = [this] { ++exits; };
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
-    window->Activate();
-  }
-  QPushButton* Button(int i) { return window->menu().Button(i); }
-};
-
 std::vector<ClientRecord> Clients(int n) {
   std::vector<ClientRecord> out;
   for (int i = 1; i <= n; ++i) out.push_back(SampleClient(QStringLiteral("Client %1").arg(i)));
@@ -180,16 +164,21 @@ void tst_MainMenu::editCurrentClientOpensClientForm() {
   list->setFocus();
   PressKey(Qt::Key_Home);
   PressKey(Qt::Key_Down);
-  QString opened, name;
+  QStringList opened;
+  QString name;
   WhenModal([&](QWidget* w) {
-    opened = w->objectName();
+    opened << w->objectName();
     name = w->findChild<QLineEdit*>("txtName")->text();
+    WhenModal([&](QWidget* grid) {
+      opened << grid->objectName();
+      PressKey(Qt::Key_Escape);
+    });
     PressKey(Qt::Key_Return);  // Information OK, unchanged
   });
   PressKey(Qt::Key_Tab);  // to Edit Current Client
   QVERIFY(f.Button(0)->hasFocus());
   PressKey(Qt::Key_Return);
-  QCOMPARE(opened, QString("frmClientInfo"));
+  QCOMPARE(opened, (QStringList{"frmClientInfo", "frmNewEntry"}));
   QCOMPARE(name, QString("Client 2"));
   QVERIFY(f.state.EditMode);
   QVERIFY(f.state.ProceedFlag);
