@@ -1,11 +1,11 @@
 #include "FuzzSupport.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace voxa::fuzz {
 

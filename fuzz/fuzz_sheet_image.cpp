@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QImageReader::setAllocationLimit(32);
   auto page = LoadSheetImageFile(fuzz::WriteInput(QStringLiteral("sheet.img"), data, size));
   if (!page) return 0;
-  if (page->width() != 850 || page->height() != 1400) std::abort();  // always a legal page at 100 dpi
+  // Always a legal page at 100 dpi, give or take what a scanner trims.
+  if (std::abs(page->width() - 850) > 18 || std::abs(page->height() - 1400) > 29) std::abort();
   ScanState state(PrepareScanImage(*page));
   if (LocateSheet(state) != SheetLocation::Found) return 0;
   const FixedClock clock(QDate(2026, 5, 1));

@@ -50,12 +50,14 @@ QVariant Field(const QList<QByteArray>& fields, int i) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace voxa;
   Tables& t = Open();
-  const QList<QByteArray> lines = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
+  const QList<QByteArray> lines =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
   QSqlQuery q(t.edit);
   t.edit.transaction();
   q.exec(QStringLiteral("DELETE FROM ScanItem"));
-  q.prepare(QStringLiteral("INSERT INTO ScanItem (LocationName, r, theta, x, y, dimx, dx, DimY, dy) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  q.prepare(
+      QStringLiteral("INSERT INTO ScanItem (LocationName, r, theta, x, y, dimx, dx, DimY, dy) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   int records = 0;
   for (const QByteArray& line : lines) {
     if (line.startsWith('#') || records >= 200) continue;

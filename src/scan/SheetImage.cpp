@@ -123,7 +123,7 @@ Result<QImage> LoadSheetImageFile(const QString& path) {
   QImageReader reader(&buffer);
   const QSize size = reader.size();
   const auto tooLarge = [&] {
-    return unreadable(QStringLiteral("the image is too large (%1 by %2 pixels, more than %3 MB)")
+    return unreadable(QStringLiteral("the image is too large (%1 by %2 pixels, over the limit of %3 MB)")
                           .arg(QString::number(size.width()), QString::number(size.height()),
                                QString::number(QImageReader::allocationLimit())));
   };

@@ -129,7 +129,7 @@ void tst_SheetImage::badFiles_data() {
   QTest::newRow("a FIFO") << "fifo"
                           << "it is not a regular file";
   QTest::newRow("over the decoders' memory limit") << "huge"
-                                                   << "the image is too large (30000 by 50000 pixels";
+                                                   << "the image is too large (30000 by 30000 pixels";
 }
 
 void tst_SheetImage::badFiles() {
@@ -151,7 +151,7 @@ void tst_SheetImage::badFiles() {
   if (what == "huge") {
     QFile f(path = dir.filePath("page.pgm"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("P5\n30000 50000\n255\n");
+    f.write("P5\n30000 30000\n255\n");
   }
   auto loaded = LoadSheetImageFile(path);
   QVERIFY(!loaded.ok());
