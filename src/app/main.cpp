@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "base/AppState.h"
+#include "base/ProgramFolder.h"
 #include "shell/SelectDataFolder.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartUp.h"
@@ -21,8 +22,15 @@ int main(int argc, char** argv) {
   }
   instance.Listen();
 
-  AppState state(ProgramFolderOfExecutable());
   QtDialogs dialogs;
+  auto named = ProgramDirArgument(QApplication::arguments());
+  auto folder =
+      named ? DecideProgramFolder(ProgramFolderRequestFor(*named)) : Result<ProgramFolderChoice>(named.error());
+  if (!folder) {
+    dialogs.Critical(nullptr, folder.error().message);
+    return 1;
+  }
+  AppState state(folder->path);
   UiContext ui{state, dialogs};
   frmMainMenu mainMenu(ui);
   QObject::connect(&instance, &SingleInstance::RaiseRequested, &mainMenu, [&mainMenu] {

@@ -1,6 +1,5 @@
 #include "base/AppState.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include "base/ProgramDb.h"
@@ -15,7 +14,5 @@ AppState::AppState(const QString& programFolder, std::shared_ptr<const Clock> cl
       clock(std::move(clk)) {}
 
 QString AppState::ProgramFile(const QString& name) const { return QDir(ProgramFolder).filePath(name); }
-
-QString ProgramFolderOfExecutable() { return QCoreApplication::applicationDirPath(); }
 
 }  // namespace voxa

@@ -16,7 +16,7 @@ struct AppState {
 
   QString ProgramFolder;
   Settings settings;
-  QString DatabasePath;  // the program database beside the executable
+  QString DatabasePath;  // the program database in the program folder
   QString SoundFolder;
   ClientStore clients;
   std::shared_ptr<const Clock> clock;
@@ -36,9 +36,6 @@ struct AppState {
   const QString& DataFolder() const { return clients.DataFolder(); }
   QString ProgramFile(const QString& name) const;
 };
-
-// The folder of the running executable: where the program's data and settings live.
-QString ProgramFolderOfExecutable();
 
 // True when low <= value <= high.
 constexpr bool InRange(int value, int low, int high) { return low <= value && value <= high; }

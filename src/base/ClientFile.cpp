@@ -19,12 +19,13 @@ const QString kWhat = QStringLiteral("the client file");
 
 // Opening a folder creates its (empty) client file, as the first load of a new data folder
 // always has; a read-only medium is read as it is and reported by the write test.
-Result<QByteArray> ReadAll(const QString& path, bool create) {
+Result<QByteArray> ReadAll(const QString& path, bool create, qint64 maxBytes = kNoSizeLimit,
+                           qint64* fileSize = nullptr) {
   if (create && !QFileInfo::exists(path)) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd >= 0) ::close(fd);
   }
-  return ReadWholeFile(path, kWhat);
+  return ReadWholeFile(path, kWhat, maxBytes, fileSize);
 }
 
 Status WriteWhole(const QString& path, const QByteArray& data) { return WriteFileAtomically(path, data, kWhat); }
@@ -46,10 +47,14 @@ QString DamagedCopyPath(const QString& dataFolder) { return PathIn(dataFolder) +
 
 Result<ClientFileContent> Load(const QString& dataFolder, int capacity) {
   const QString path = PathIn(dataFolder);
-  auto data = ReadAll(path, true);
+  // A copy left by a write that was killed holds client data: never read, always removed.
+  RemoveLeftOverTemporary(path);
+  // No further than the records the table can hold; the length still counts in full.
+  qint64 fileLength = 0;
+  auto data = ReadAll(path, true, qint64(capacity) * ClientRecord::kSize, &fileLength);
   if (!data) return data.error();
   ClientFileContent content;
-  content.fileLength = data->size();
+  content.fileLength = fileLength;
   content.wholeRecords = content.fileLength / ClientRecord::kSize;
   const qint64 shown = std::min<qint64>(content.wholeRecords, capacity);
   content.records.reserve(shown);
@@ -60,7 +65,8 @@ Result<ClientFileContent> Load(const QString& dataFolder, int capacity) {
 
 Status WriteRecord(const QString& dataFolder, int slot, const ClientRecord& record) {
   const QString path = PathIn(dataFolder);
-  if (slot < 1) return MakeError(QStringLiteral("Client slot %1 is not a record of '%2'").arg(slot).arg(path));
+  if (slot < 1)
+    return MakeError(QStringLiteral("Client slot %1 is not a record of '%2'").arg(QString::number(slot), path));
   QByteArray data;
   if (QFile::exists(path)) {
     auto old = ReadAll(path, false);

@@ -47,6 +47,14 @@ void ClientRecord::SetRawField(ClientField field, const QByteArray& value) {
 
 QString ClientRecord::Get(ClientField field) const { return Cp1252::Decode(RawField(field)); }
 
+QString ClientRecord::Trimmed(ClientField field) const {
+  const QString text = Get(field);
+  qsizetype first = 0, end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.mid(first, end - first);
+}
+
 void ClientRecord::Set(ClientField field, const QString& value) { SetRawField(field, Cp1252::Encode(value)); }
 
 QChar ClientRecord::Response(int item) const {

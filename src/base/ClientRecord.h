@@ -28,7 +28,8 @@ class ClientRecord {
   // The field as stored, padded to its width.
   QString Get(ClientField field) const;
   // The field with surrounding blanks removed, as displays and comparisons use it.
-  QString Trimmed(ClientField field) const { return Get(field).trimmed(); }
+  // The field without the blanks that pad it (blanks only: other bytes are data).
+  QString Trimmed(ClientField field) const;
   // Pads with blanks or cuts to the field's width.
   void Set(ClientField field, const QString& value);
 

@@ -38,9 +38,14 @@ QString ResolvedTarget(const QString& path) {
 
 }  // namespace
 
-QString TemporaryFileFor(const QString& target) { return target + QStringLiteral(".tmp"); }
+QString TemporaryFileFor(const QString& path) { return ResolvedTarget(path) + QStringLiteral(".tmp"); }
 
-Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint64 maxBytes) {
+void RemoveLeftOverTemporary(const QString& path) {
+  const QString tmp = TemporaryFileFor(path);
+  if (QFileInfo(tmp).isFile()) QFile::remove(tmp);
+}
+
+Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint64 maxBytes, qint64* fileSize) {
   const QByteArray native = QFile::encodeName(path);
   // O_NONBLOCK: opening a FIFO must not wait for a writer; the type check follows.
   const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -57,6 +62,7 @@ Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint6
         S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
     return MakeError(QStringLiteral("%1 '%2': %3").arg(Reading(what), path, kind), ErrorKind::BadData);
   }
+  if (fileSize) *fileSize = st.st_size;
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   QByteArray data;
@@ -83,7 +89,7 @@ Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint6
 
 Status WriteFileAtomically(const QString& path, const QByteArray& data, const QString& what, Durability durability) {
   const QString target = ResolvedTarget(path);
-  const QString tmp = TemporaryFileFor(target);
+  const QString tmp = TemporaryFileFor(path);
   const QByteArray nativeTarget = QFile::encodeName(target);
   const QByteArray nativeTmp = QFile::encodeName(tmp);
 

@@ -15,7 +15,7 @@ inline constexpr qint64 kNoSizeLimit = -1;
 // "Cannot read <what> '<path>': <reason>"; a folder, FIFO or device is refused at once as
 // BadData instead of hanging or reading without end.
 Result<QByteArray> ReadWholeFile(const QString& path, const QString& what = QStringLiteral("the file"),
-                                 qint64 maxBytes = kNoSizeLimit);
+                                 qint64 maxBytes = kNoSizeLimit, qint64* fileSize = nullptr);
 
 enum class Durability {
   Durable,      // data that must survive a power cut once written (client file, settings)
@@ -30,8 +30,9 @@ Status WriteFileAtomically(const QString& path, const QByteArray& data,
                            const QString& what = QStringLiteral("the file"),
                            Durability durability = Durability::Durable);
 
-// The temporary file WriteFileAtomically writes beside `target` (removed on every failure; a
-// copy left by a killed process is removed by TempFileLeftOver's caller).
-QString TemporaryFileFor(const QString& target);
+// The temporary file WriteFileAtomically writes beside `path` (beside a link's target).
+QString TemporaryFileFor(const QString& path);
+// Removes the temporary copy a killed write may have left beside `path`; it is never read.
+void RemoveLeftOverTemporary(const QString& path);
 
 }  // namespace voxa

@@ -5,6 +5,7 @@
 
 #include "base/ClientFile.h"
 #include "base/ClientStore.h"
+#include "base/ProgramFolder.h"
 #include "cli/Cli.h"
 
 namespace voxa {
@@ -18,16 +19,17 @@ bool LoadClients(const QString& dataFolder, std::vector<ClientRecord>* clients) 
   if (!content) return Error(content.error().message), false;
   if (content->Damaged())
     return Error(QStringLiteral("client file '%1' is damaged: %2 bytes is not a whole number of %3-byte records")
-                     .arg(path)
-                     .arg(content->fileLength)
-                     .arg(ClientRecord::kSize)),
+                     .arg(path, QString::number(content->fileLength), QString::number(ClientRecord::kSize))),
            false;
   *clients = std::move(content->records);
   return true;
 }
 
-bool CheckProgramFolder(const QString& folder) {
-  if (!QDir(folder).exists()) return Error("program folder '" + folder + "' not found"), false;
+bool ProgramFolderFor(const Args& args, QString* folder) {
+  auto choice = DecideProgramFolder(ProgramFolderRequestFor(args.Value("program-dir")));
+  if (!choice) return Error(choice.error().message), false;
+  if (Status s = CheckProgramFolderWritable(choice->path); !s) Error("warning: " + s.error().message);
+  *folder = choice->path;
   return true;
 }
 

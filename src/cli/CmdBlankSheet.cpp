@@ -1,9 +1,10 @@
-// voxa-cli blank-sheet --program-dir P --out FILE : draws the blank answer sheet from the
+// voxa-cli blank-sheet [--program-dir P] --out FILE : draws the blank answer sheet from the
 // layout of the program database, as a PDF at true size or an image at 100 dpi.
 #include <QDir>
 
 #include "base/ProgramDb.h"
 #include "cli/Cli.h"
+#include "cli/ClientArgs.h"
 #include "scan/SheetDrawing.h"
 
 namespace voxa {
@@ -12,17 +13,18 @@ namespace {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "out"}, {"program-dir", "out"}, &args, &error))
-    return Cli::Error(error, Cli::kUsage);
+  if (!Cli::Parse(argList, {"program-dir", "out"}, {"out"}, &args, &error)) return Cli::Error(error, Cli::kUsage);
   if (!args.positional.isEmpty()) return Cli::Error("unexpected argument " + args.positional.first(), Cli::kUsage);
-  auto db = ProgramDb::Open(QDir(args.Value("program-dir")).filePath(ProgramDb::kFileName));
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
+  auto db = ProgramDb::Open(QDir(programDir).filePath(ProgramDb::kFileName));
   if (!db) return Cli::Error(db.error().message);
   auto layout = LoadScanLayout(**db);
   if (!layout) return Cli::Error(layout.error().message);
   if (Status s = SheetDrawing::WriteBlankSheet(*layout, args.Value("out")); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("blank-sheet", "blank-sheet --program-dir P --out FILE.pdf|FILE.png", Run);
+Cli::Register reg("blank-sheet", "blank-sheet [--program-dir P] --out FILE.pdf|FILE.png", Run);
 }  // namespace
 
 }  // namespace voxa

@@ -23,9 +23,8 @@ int Run(const QStringList& argList) {
   if (!content) return Cli::Error(content.error().message);
   if (content->Damaged())
     return Cli::Error(QStringLiteral("client file '%1' is damaged: %2 bytes is not a whole number of %3-byte records")
-                          .arg(ClientFile::PathIn(folder))
-                          .arg(content->fileLength)
-                          .arg(ClientRecord::kSize));
+                          .arg(ClientFile::PathIn(folder), QString::number(content->fileLength),
+                               QString::number(ClientRecord::kSize)));
   int slot = 0;
   for (const ClientRecord& r : content->records) {
     QJsonObject o;
@@ -45,9 +44,8 @@ int Run(const QStringList& argList) {
   }
   if (content->TooMany())
     Cli::Error(QStringLiteral("client file '%1' holds %2 clients; only the first %3 are listed")
-                   .arg(ClientFile::PathIn(folder))
-                   .arg(content->wholeRecords)
-                   .arg(ClientStore::kCapacity),
+                   .arg(ClientFile::PathIn(folder), QString::number(content->wholeRecords),
+                        QString::number(ClientStore::kCapacity)),
                0);
   return Cli::kOk;
 }

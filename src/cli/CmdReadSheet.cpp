@@ -1,4 +1,4 @@
-// voxa-cli read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE : reads an answer sheet image
+// voxa-cli read-sheet [--program-dir P] [--today MM/DD/YYYY] IMAGE : reads an answer sheet image
 // (PNG, JPEG, BMP, TIFF or PNM of a legal page at any resolution, resampled to 100 dpi as the
 // program does) with the layout of the program database, stores the positions found in its
 // "ScanItem" table and prints what was read as one JSON object.
@@ -13,6 +13,7 @@
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"
 #include "cli/Cli.h"
+#include "cli/ClientArgs.h"
 #include "scan/BoxFinding.h"
 #include "scan/PrepareScanImage.h"
 #include "scan/SheetImage.h"
@@ -42,8 +43,7 @@ QJsonObject ToJson(const ScanState& state, const SheetResult& r) {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "today"}, {"program-dir"}, &args, &error))
-    return Cli::Error(error, Cli::kUsage);
+  if (!Cli::Parse(argList, {"program-dir", "today"}, {}, &args, &error)) return Cli::Error(error, Cli::kUsage);
   if (args.positional.size() != 1) return Cli::Error("give one image file", Cli::kUsage);
   const QString imagePath = args.positional.first();
 
@@ -54,7 +54,9 @@ int Run(const QStringList& argList) {
     clock = std::make_unique<FixedClock>(today);
   }
 
-  const QString dbPath = QDir(args.Value("program-dir")).filePath(ProgramDb::kFileName);
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
+  const QString dbPath = QDir(programDir).filePath(ProgramDb::kFileName);
   auto db = ProgramDb::Open(dbPath);
   if (!db) return Cli::Error(db.error().message);
 
@@ -76,7 +78,7 @@ int Run(const QStringList& argList) {
   Cli::Out(QString::fromUtf8(QJsonDocument(ToJson(state, *result)).toJson(QJsonDocument::Compact)) + "\n");
   return Cli::kOk;
 }
-Cli::Register reg("read-sheet", "read-sheet --program-dir P [--today MM/DD/YYYY] IMAGE", Run);
+Cli::Register reg("read-sheet", "read-sheet [--program-dir P] [--today MM/DD/YYYY] IMAGE", Run);
 }  // namespace
 
 }  // namespace voxa

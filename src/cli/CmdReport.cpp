@@ -1,4 +1,4 @@
-// voxa-cli report --program-dir P --data-dir D --client N [--option 0|1|2] [--out FILE]:
+// voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE]:
 // the report of one client, byte for byte as the program writes it (default P/REPORT.PRN).
 #include <QDir>
 
@@ -12,16 +12,16 @@ namespace {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out"},
-                  {"program-dir", "data-dir", "client"}, &args, &error))
+  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out"}, {"data-dir", "client"}, &args,
+                  &error))
     return Cli::Error(error, Cli::kUsage);
   if (!args.positional.isEmpty()) return Cli::Error("unexpected argument " + args.positional.first(), Cli::kUsage);
   const QString option = args.Value("option", "0");
   if (option != "0" && option != "1" && option != "2")
     return Cli::Error("--option must be 0 (standard), 1 (one-page) or 2 (both), not '" + option + "'", Cli::kUsage);
 
-  const QString programDir = args.Value("program-dir");
-  if (!Cli::CheckProgramFolder(programDir)) return Cli::kFailed;
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
   int slot = 0;
@@ -38,7 +38,7 @@ int Run(const QStringList& argList) {
   if (Status s = WriteReportFile(args.Value("out"), *report); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("report", "report --program-dir P --data-dir D --client N [--option 0|1|2] [--out FILE]", Run);
+Cli::Register reg("report", "report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE]", Run);
 }  // namespace
 
 }  // namespace voxa

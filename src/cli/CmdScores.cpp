@@ -1,4 +1,4 @@
-// voxa-cli scores --program-dir P --data-dir D [--client N] [--format csv|json]: the five scale
+// voxa-cli scores [--program-dir P] --data-dir D [--client N] [--format csv|json]: the five scale
 // results of every client (or one): raw score, percentile, omitted and endorsed key items,
 // risk range. CSV has one row per client and scale; JSON one object per client and line.
 #include <QJsonArray>
@@ -13,22 +13,25 @@ namespace voxa {
 
 namespace {
 QString CsvField(const QString& text) {
-  if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
-  return '"' + QString(text).replace("\"", "\"\"") + '"';
+  // A field a spreadsheet would run as a formula is written as text, behind an apostrophe.
+  const bool formula = !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]);
+  const bool quoted = formula || text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r');
+  if (!quoted) return text;
+  return QStringLiteral("\"%1%2\"").arg(formula ? QStringLiteral("'") : QString(), QString(text).replace("\"", "\"\""));
 }
 
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "format"}, {"program-dir", "data-dir"}, &args, &error))
+  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "format"}, {"data-dir"}, &args, &error))
     return Cli::Error(error, Cli::kUsage);
   if (!args.positional.isEmpty()) return Cli::Error("unexpected argument " + args.positional.first(), Cli::kUsage);
   const QString format = args.Value("format", "csv");
   if (format != "csv" && format != "json")
     return Cli::Error("--format must be csv or json, not '" + format + "'", Cli::kUsage);
 
-  const QString programDir = args.Value("program-dir");
-  if (!Cli::CheckProgramFolder(programDir)) return Cli::kFailed;
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
   int first = 1, last = static_cast<int>(clients.size());
@@ -85,7 +88,7 @@ int Run(const QStringList& argList) {
   Cli::Out(out);
   return Cli::kOk;
 }
-Cli::Register reg("scores", "scores --program-dir P --data-dir D [--client N] [--format csv|json]", Run);
+Cli::Register reg("scores", "scores [--program-dir P] --data-dir D [--client N] [--format csv|json]", Run);
 }  // namespace
 
 }  // namespace voxa

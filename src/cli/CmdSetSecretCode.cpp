@@ -1,9 +1,10 @@
-// voxa-cli set-secret-code --program-dir P LETTER : changes the supervisor's secret code.
+// voxa-cli set-secret-code [--program-dir P] LETTER : changes the supervisor's secret code.
 // Only its salted hash is written to VOXA.ini; the letter itself is never printed.
 #include <QDir>
 
 #include "base/Settings.h"
 #include "cli/Cli.h"
+#include "cli/ClientArgs.h"
 #include "supervisor/SecretCode.h"
 
 namespace voxa {
@@ -12,17 +13,17 @@ namespace {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir"}, {"program-dir"}, &args, &error)) return Cli::Error(error, Cli::kUsage);
+  if (!Cli::Parse(argList, {"program-dir"}, {}, &args, &error)) return Cli::Error(error, Cli::kUsage);
   if (args.positional.size() != 1 || !SecretCode::IsValidCode(args.positional.first()))
     return Cli::Error(SecretCode::kInvalidCodeMessage, Cli::kUsage);
-  const QString folder = args.Value("program-dir");
-  if (!QDir(folder).exists()) return Cli::Error("program folder '" + folder + "' not found");
+  QString folder;
+  if (!Cli::ProgramFolderFor(args, &folder)) return Cli::kFailed;
   const Settings settings(folder);
   if (Status s = SecretCode::Set(settings, args.positional.first()); !s) return Cli::Error(s.error().message);
   Cli::Out("Secret code changed in " + settings.path() + "\n");
   return Cli::kOk;
 }
-Cli::Register reg("set-secret-code", "set-secret-code --program-dir P LETTER", Run);
+Cli::Register reg("set-secret-code", "set-secret-code [--program-dir P] LETTER", Run);
 }  // namespace
 
 }  // namespace voxa

@@ -1,6 +1,5 @@
 #include "printing/ReportPages.h"
 
-
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 

@@ -16,7 +16,8 @@ Result<DataFileReader> DataFileReader::Open(const QString& path) {
 DataFileReader::DataFileReader(QString path, QString text) : path_(std::move(path)), text_(std::move(text)) {}
 
 QString DataFileReader::Where(int line, int field) const {
-  return QStringLiteral("'%1', line %2, field %3").arg(QFileInfo(path_).fileName()).arg(line).arg(field);
+  return QStringLiteral("'%1', line %2, field %3")
+      .arg(QFileInfo(path_).fileName(), QString::number(line), QString::number(field));
 }
 
 void DataFileReader::Fail(const QString& message, ErrorKind kind) {
@@ -83,6 +84,19 @@ bool DataFileReader::NextField(const QString& what, Field* out) {
   return true;
 }
 
+void DataFileReader::ExpectEnd() {
+  if (error_) return;
+  for (;;) {
+    SkipBlanks();
+    if (!AtLineEnd()) break;
+    ConsumeLineEnd();
+  }
+  if (pos_ < text_.size())
+    Fail(QStringLiteral("%1: data after the last field the file should hold; a line may have been added or "
+                        "shifted.")
+             .arg(Where(line_, fieldInLine_ + 1)));
+}
+
 QString DataFileReader::String(const QString& what) {
   Field f;
   return NextField(what, &f) ? f.text : QString();
@@ -94,17 +108,16 @@ int DataFileReader::Int(const QString& what, int low, int high) {
   bool ok = false;
   const int value = f.text.trimmed().toInt(&ok, 10);  // a number in quotes is still a number
   if (!ok || f.text.isEmpty()) {
+    // A damaged field can be long: quote enough of it to recognise.
+    constexpr qsizetype kQuoted = 40;
+    const QString shown = f.text.size() > kQuoted ? f.text.left(kQuoted) + QStringLiteral("...") : f.text;
     Fail(QStringLiteral("%1: found \"%2\" where a whole number was expected (%3).")
-             .arg(Where(f.line, f.column), f.text, what));
+             .arg(Where(f.line, f.column), shown, what));
     return 0;
   }
   if (value < low || value > high) {
     Fail(QStringLiteral("%1: %2 is outside %3 to %4 (%5).")
-             .arg(Where(f.line, f.column))
-             .arg(value)
-             .arg(low)
-             .arg(high)
-             .arg(what));
+             .arg(Where(f.line, f.column), QString::number(value), QString::number(low), QString::number(high), what));
     return 0;
   }
   return value;
@@ -114,9 +127,7 @@ QString DataFileReader::Line(const QString& what) {
   if (error_) return {};
   if (pos_ >= text_.size()) {
     Fail(QStringLiteral("'%1', line %2: the file ends before %3.")
-             .arg(QFileInfo(path_).fileName())
-             .arg(line_)
-             .arg(what));
+             .arg(QFileInfo(path_).fileName(), QString::number(line_), what));
     return {};
   }
   const qsizetype start = pos_;

@@ -26,6 +26,10 @@ class DataFileReader {
   // The rest of the current line, or the next line when the last field ended its line.
   QString Line(const QString& what);
 
+  // After the last field a table needs: anything but blank lines left in the file means the
+  // file is damaged (a line added or shifted), and is an error naming where it starts.
+  void ExpectEnd();
+
   bool ok() const { return !error_.has_value(); }
   const Error& error() const { return *error_; }
 

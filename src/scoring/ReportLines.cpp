@@ -15,7 +15,9 @@ ReportLines& ReportLines::Column(int n) {
 }
 
 ReportLines& ReportLines::Text(const QString& text) {
-  line_ += text;
+  // Control characters (a scrambled name can hold bytes 0 to 6) would act on the printer: a
+  // report shows them as blanks. Page breaks come from FormFeed() alone.
+  for (QChar c : text) line_ += (c.unicode() < 0x20 || c.unicode() == 0x7F) ? QChar(' ') : c;
   return *this;
 }
 

@@ -54,6 +54,7 @@ Result<ScoringTables> ReadScoringTables(const QString& path) {
       t.TruthCorrection[scale][band] = in.Int(
           QStringLiteral("the truthfulness correction of scale %1, band %2").arg(scale).arg(band), -32768, 32767);
 
+  in.ExpectEnd();
   if (!in.ok()) return in.error();
   return t;
 }
@@ -74,6 +75,7 @@ Result<ReportTexts> ReadReportTexts(const QString& path) {
     t.SignificantItemTexts[i] = in.Line(QStringLiteral("the text of significant item %1").arg(i));
   for (int i = 1; i <= kChoiceTextCount; ++i)
     t.ChoiceTexts[i] = in.Line(QStringLiteral("multiple-choice line %1").arg(i));
+  in.ExpectEnd();
   if (!in.ok()) return in.error();
   return t;
 }

@@ -57,7 +57,7 @@ FolderOutcome SelectDataFolder(UiContext& ui, frmMainMenu* mainMenu, bool atStar
         if (a == MsgAnswer::Ok) continue;
         return FolderOutcome::Left;
       }
-      ui.dialogs.Message(mainMenu, QStringLiteral("Error %1:%2").arg(error.code).arg(error.message));
+      ui.dialogs.Message(mainMenu, QStringLiteral("Error %1:%2").arg(QString::number(error.code), error.message));
       return FolderOutcome::Left;
     }
   }

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 #include "base/Inventory.h"
+#include "base/ProgramFolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +15,11 @@ namespace voxa {
 bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
   AppState& state = ui.state;
   MouseWait();
-  if (Status s = state.settings.WriteSystemDB(state.ProgramFolder); !s) ui.dialogs.Critical(nullptr, s.error().message);
+  // Said now rather than at the first report or scan that could not be saved.
+  if (Status s = CheckProgramFolderWritable(state.ProgramFolder); !s)
+    ui.dialogs.Critical(nullptr, s.error().message);
+  else if (Status w = state.settings.WriteSystemDB(state.ProgramFolder); !w)
+    ui.dialogs.Critical(nullptr, w.error().message);
   state.SoundFolder = state.settings.GetINISndPath();
   state.ListRefreshEnabled = true;
 

@@ -161,8 +161,7 @@ bool frmMainMenu::eventFilter(QObject* watched, QEvent* e) {
       // the one after the row the list marks as current on focus.
       const int key = static_cast<QKeyEvent*>(e)->key();
       const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_PageUp;
-      if (moves && lbNameDisplay_->selectedItems().isEmpty() &&
-          lbNameDisplay_->count() > 0) {
+      if (moves && lbNameDisplay_->selectedItems().isEmpty() && lbNameDisplay_->count() > 0) {
         lbNameDisplay_->setCurrentRow(0);
         lbNameDisplay_->item(0)->setSelected(true);
         UpdateEditButton();

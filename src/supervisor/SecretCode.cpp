@@ -61,11 +61,15 @@ Result<bool> Matches(const Settings& settings, const QString& entry) {
   const QString stored = value.has_value() ? *value : StoredForm(QString(QChar(kDefaultLetter)), "default");
   auto parsed = ParseStored(settings, stored);
   if (!parsed) return parsed.error();
+  if (!IsValidCode(entry)) return false;
   return ConstantTimeEqual(HashOf(entry.toUpper(), parsed->salt), parsed->hash);
 }
 
 bool IsValidCode(const QString& letter) {
-  return letter.size() == 1 && letter[0].toUpper() >= 'A' && letter[0].toUpper() <= 'Z';
+  // Checked before any change of case: "ſ" and "ı" turn into "S" and "I" in upper case.
+  if (letter.size() != 1) return false;
+  const char16_t c = letter[0].unicode();
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 Status Set(const Settings& settings, const QString& letter) {

@@ -16,6 +16,8 @@ class tst_Settings : public QObject {
   void numLockReading();
   void longPathRoundTrip();
   void writesKeepOtherLines();
+  void linesDecodeOneByOne_data();
+  void linesDecodeOneByOne();
 };
 
 void tst_Settings::defaultsWithoutFile() {
@@ -74,6 +76,32 @@ void tst_Settings::writesKeepOtherLines() {
   QVERIFY(text.contains("[Other]\r\nKey=1\r\n"));
   QVERIFY(text.contains("[Options]\r\nSystemDB=/opt/voxa/wexnar.mda\r\n"));
   QCOMPARE(s.GetINISndPath(), QString("/opt/voxa/sound"));
+}
+
+void tst_Settings::linesDecodeOneByOne_data() {
+  QTest::addColumn<QByteArray>("eol");
+  QTest::newRow("CR LF") << QByteArray("\r\n");
+  QTest::newRow("LF") << QByteArray("\n");
+  QTest::newRow("CR alone") << QByteArray("\r");
+}
+
+// A hand-typed comment in the ANSI code page ("é" as E9) next to a UTF-8 path: each line is
+// read in its own encoding, and a write leaves the other lines' bytes as they were.
+void tst_Settings::linesDecodeOneByOne() {
+  QFETCH(QByteArray, eol);
+  QTemporaryDir dir;
+  const QByteArray comment = "; caf\xE9 notes";
+  const QByteArray path = "FilePath=/media/Jos\xC3\xA9";
+  QFile f(dir.filePath("VOXA.ini"));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(comment + eol + "[Path]" + eol + path + eol);
+  f.close();
+  Settings s(dir.path());
+  QCOMPARE(s.GetINIFilePath(), QString::fromUtf8("/media/José"));
+  QVERIFY(s.SaveNumLockSetting(false).ok());
+  const QByteArray text = ReadFileBytes(dir.filePath("VOXA.ini"));
+  QVERIFY(text.startsWith(comment + eol + "[Path]" + eol + path + eol));
+  QCOMPARE(s.GetINIFilePath(), QString::fromUtf8("/media/José"));
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

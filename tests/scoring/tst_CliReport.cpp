@@ -48,6 +48,7 @@ class tst_CliReport : public QObject {
   void reportToFile();
   void scoresCsv();
   void scoresJson();
+  void outsideTextIsWrittenSafely();
   void badArguments_data();
   void badArguments();
   void badDataFileWritesNoReport();
@@ -136,6 +137,33 @@ void tst_CliReport::scoresJson() {
     QCOMPARE(scales[i]["raw"].toInt(), s.RawScore[i + 1]);
   }
   QCOMPARE(scales[0]["name"].toString(), QString("TRUTHFULNESS"));
+}
+
+// Names come from outside: in a CSV a spreadsheet must not run them as formulas, and in the
+// report file their control bytes (a scrambled name can hold bytes 0 to 6) must not reach
+// the printer.
+void tst_CliReport::outsideTextIsWrittenSafely() {
+  Folders f;
+  ClientRecord formula = SampleClient("=HYPERLINK(\"x\",1)");
+  ClientRecord control = SampleClient("A");
+  control.SetRawField(ClientField::Name, QByteArray("Ab\x01\x0C\x06z"));
+  WriteClientFile(f.data.path(), {formula, control});
+  const Outcome csv = Cli(f.Args("scores") << "--client"
+                                           << "1");
+  QCOMPARE(csv.exitCode, 0);
+  QVERIFY2(csv.out.contains("\"'=HYPERLINK(\"\"x\"\",1)\""), qPrintable(csv.out));
+
+  QTemporaryDir out;
+  const QString written = out.filePath("REPORT.PRN");
+  const Outcome report = Cli(f.Args("report") << "--client"
+                                              << "2"
+                                              << "--out" << written);
+  QCOMPARE(report.exitCode, 0);
+  const QByteArray bytes = ReadFileBytes(written);
+  QVERIFY(bytes.contains("Ab   z"));
+  for (char c : bytes) QVERIFY(uchar(c) >= 0x20 || c == '\r' || c == '\n' || c == '\f');
+  for (const QByteArray& line : bytes.split('\n'))
+    if (line.contains("Ab   z")) QVERIFY(!line.contains('\f'));
 }
 
 void tst_CliReport::badArguments_data() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 #include "ScoringFixture.h"
 #include "base/Cp1252.h"
@@ -123,6 +124,14 @@ void tst_ScoringData::badDataFile_data() {
          "\\(the percentile of raw score 2, sex group 1, race group 1, scale 1\\)\\.";
   QTest::newRow("voxarpt.txt missing") << "report texts missing"
                                        << "Cannot read the data file '.*/voxarpt\\.txt': No such file or directory";
+  QTest::newRow("voxab.txt with a line twice") << "duplicate line"
+                                               << "'voxab\\.txt', line \\d+, field \\d+: .*";
+  QTest::newRow("voxarpt.txt with a line twice")
+      << "duplicate report line"
+      << "'voxarpt\\.txt', line \\d+, field \\d+: data after the last field.*";
+  QTest::newRow("voxab.txt with a field added at the end")
+      << "extra field"
+      << "'voxab\\.txt', line 106, field \\d+: data after the last field.*";
   QTest::newRow("voxab.txt empty") << "empty"
                                    << "'voxab\\.txt', line 1, field 1: the file ends before .*";
   QTest::newRow("voxab.txt with LF line ends cut short")
@@ -147,6 +156,22 @@ void tst_ScoringData::badDataFile() {
   if (damage == "short") QFile::resize(tables, QFile(tables).size() / 2);
   if (damage == "letter") ReplaceField(tables, 12, 3, "5x");
   if (damage == "empty") QFile::resize(tables, 0);
+  auto rewrite = [](const QString& path, const std::function<void(QList<QByteArray>&)>& change) {
+    QList<QByteArray> lines = ReadFileBytes(path).split('\n');
+    change(lines);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot rewrite fixture");
+    f.write(lines.join('\n'));
+  };
+  if (damage == "duplicate line") rewrite(tables, [](QList<QByteArray>& l) { l.insert(12, l[12]); });
+  if (damage == "duplicate report line")
+    rewrite(folder.File("voxarpt.txt"), [](QList<QByteArray>& l) { l.insert(l.size() - 3, l[l.size() - 3]); });
+  if (damage == "extra field")
+    rewrite(tables, [](QList<QByteArray>& l) {
+      while (l.last().trimmed().isEmpty()) l.removeLast();
+      l.last() = l.last().trimmed() + ",7\r";
+      l.append(QByteArray());
+    });
   if (damage == "lf short") {
     QByteArray bytes = ReadFileBytes(tables).replace("\r\n", "\n");
     bytes.truncate(bytes.size() / 3);

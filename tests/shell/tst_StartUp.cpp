@@ -50,6 +50,7 @@ class tst_StartUp : public QObject {
   void writeProtectedDiskRetries();
   void emptyDriveChoiceCreatesNothing();
   void loadNotesAreShown();
+  void readOnlyProgramFolderIsReported();
 };
 
 void tst_StartUp::startsOnConfiguredFolder() {
@@ -183,6 +184,30 @@ void tst_StartUp::loadNotesAreShown() {
   QVERIFY(f.dialogs.shown[0].text.contains("holds 52 clients"));
   QCOMPARE(f.window.nameList()->count(), 51);
   QVERIFY(!f.window.menu().Button(1)->isEnabled());
+}
+
+// An installed copy or a read-only stick: said at start-up, naming the folder; the program
+// still opens on its clients.
+void tst_StartUp::readOnlyProgramFolderIsReported() {
+  StartFixture f;
+  WriteClientFile(f.dataDir.path(), {SampleClient("Still here")});
+  const QByteArray mountPoint = QFile::encodeName(f.program.path());
+  if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+    QSKIP("this machine does not allow mounting a file system for the test");
+  auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+  f.SetFilePath(f.dataDir.path());
+  QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+  QVERIFY(StartUp(f.ui, f.window));
+  QVERIFY(!f.dialogs.shown.empty());
+  QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
+  QVERIFY2(f.dialogs.shown[0].text.startsWith(
+               QString("The program folder '%1' cannot be written (Read-only file system).").arg(f.program.path())),
+           qPrintable(f.dialogs.shown[0].text));
+  // Recording the data folder fails in turn, and says so.
+  QCOMPARE(f.dialogs.Texts().value(1),
+           QString("Cannot write the settings file '%1/VOXA.ini': Read-only file system").arg(f.program.path()));
+  QCOMPARE(f.window.nameList()->count(), 1);
 }
 
 QTEST_MAIN(tst_StartUp)

@@ -131,6 +131,9 @@ void tst_SecretCode::commandChangesCode_data() {
   QTest::newRow("letter") << QStringList{"q"} << 0 << "Q";
   QTest::newRow("two letters") << QStringList{"qq"} << 2 << "V";
   QTest::newRow("digit") << QStringList{"7"} << 2 << "V";
+  // Letters that become A to Z only in upper case.
+  QTest::newRow("long s") << QStringList{QString::fromUtf8("ſ")} << 2 << "V";
+  QTest::newRow("dotless i") << QStringList{QString::fromUtf8("ı")} << 2 << "V";
   QTest::newRow("no letter") << QStringList{} << 2 << "V";
   QTest::newRow("two arguments") << QStringList{"q", "r"} << 2 << "V";
 }

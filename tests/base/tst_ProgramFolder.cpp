@@ -1,0 +1,249 @@
+// Where the program folder is: named, beside the executable, or per user and filled from the
+// installed program files, on real folders.
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/ProgramFolder.h"
+#include "common/CoreFixtures.h"
+
+using namespace voxa;
+
+namespace {
+void Put(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// An executable's folder, an installed share/voxa with a few shipped files, a per-user folder
+// that does not exist yet, and a named folder.
+struct Layout {
+  QTemporaryDir root;
+  QString exe = root.filePath("bin");
+  QString installed = root.filePath("share/voxa");
+  QString perUser = root.filePath("home/.local/share/VOXA");
+  QString named = root.filePath("stick");
+  Layout() {
+    QDir().mkpath(exe);
+    QDir().mkpath(named);
+    Put(installed + "/VOXA_32.MDB", "shipped database");
+    Put(installed + "/voxab.txt", "shipped tables");
+    Put(installed + "/voices/en.txt", "shipped voice");
+  }
+  ProgramFolderRequest Request(const QString& name = {}) const {
+    return {name, name.isEmpty() ? QString() : "--program-dir", exe, installed, perUser};
+  }
+};
+
+void SetEnv(const char* name, const QString& value) {
+  if (value.isNull())
+    qunsetenv(name);
+  else
+    qputenv(name, value.toLocal8Bit());
+}
+}  // namespace
+
+class tst_ProgramFolder : public QObject {
+  Q_OBJECT
+ private slots:
+  void decides_data();
+  void decides();
+  void perUserFolderIsFilledAndPrivate();
+  void perUserFilesAreNeverReplaced();
+  void failuresNameTheFolder();
+  void requestOfTheProcess_data();
+  void requestOfTheProcess();
+  void commandLineOption_data();
+  void commandLineOption();
+  void readOnlyFolderIsReported();
+};
+
+void tst_ProgramFolder::decides_data() {
+  QTest::addColumn<bool>("name");
+  QTest::addColumn<bool>("dataBesideExe");
+  QTest::addColumn<int>("kind");
+  QTest::newRow("named wins over the executable's folder") << true << true << int(ProgramFolderKind::Named);
+  QTest::newRow("build tree or USB copy") << false << true << int(ProgramFolderKind::BesideExecutable);
+  QTest::newRow("installed program") << false << false << int(ProgramFolderKind::PerUser);
+}
+
+void tst_ProgramFolder::decides() {
+  QFETCH(bool, name);
+  QFETCH(bool, dataBesideExe);
+  QFETCH(int, kind);
+  Layout l;
+  if (dataBesideExe) Put(l.exe + "/VOXA_32.MDB", "beside");
+  auto choice = DecideProgramFolder(l.Request(name ? l.named : QString()));
+  QVERIFY2(choice.ok(), choice.ok() ? "" : qPrintable(choice.error().message));
+  QCOMPARE(int(choice->kind), kind);
+  const QString expected = name ? l.named : dataBesideExe ? l.exe : l.perUser;
+  QCOMPARE(choice->path, expected);
+  // Only the per-user folder is created or filled.
+  QCOMPARE(QFileInfo::exists(l.perUser), kind == int(ProgramFolderKind::PerUser));
+  QCOMPARE(choice->copied.isEmpty(), kind != int(ProgramFolderKind::PerUser));
+}
+
+void tst_ProgramFolder::perUserFolderIsFilledAndPrivate() {
+  Layout l;
+  auto choice = DecideProgramFolder(l.Request());
+  QVERIFY(choice.ok());
+  QStringList copied = choice->copied;
+  copied.sort();
+  QCOMPARE(copied, (QStringList{"VOXA_32.MDB", "voices/en.txt", "voxab.txt"}));
+  QCOMPARE(ReadFileBytes(l.perUser + "/voices/en.txt"), QByteArray("shipped voice"));
+  // Reports about clients are written here: nobody else may look in.
+  struct stat st {};
+  QCOMPARE(::stat(QFile::encodeName(l.perUser).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0700u);
+  QVERIFY(QDir(l.perUser).entryList(QDir::Files | QDir::Hidden).filter(".tmp").isEmpty());
+  QVERIFY(CheckProgramFolderWritable(l.perUser).ok());
+
+  // A second start copies nothing.
+  auto again = DecideProgramFolder(l.Request());
+  QVERIFY(again.ok());
+  QVERIFY(again->copied.isEmpty());
+}
+
+void tst_ProgramFolder::perUserFilesAreNeverReplaced() {
+  Layout l;
+  QVERIFY(DecideProgramFolder(l.Request()).ok());
+  Put(l.perUser + "/VOXA_32.MDB", "sheet positions of this user");
+  Put(l.perUser + "/VOXA.ini", "[Settings]\r\nSecretCode=hash\r\n");
+  QVERIFY(QFile::remove(l.perUser + "/voxab.txt"));
+  // An upgrade ships new files.
+  Put(l.installed + "/VOXA_32.MDB", "database of the new version");
+  Put(l.installed + "/VOXAAL.TXT", "new narrative");
+
+  auto choice = DecideProgramFolder(l.Request());
+  QVERIFY(choice.ok());
+  QStringList copied = choice->copied;
+  copied.sort();
+  QCOMPARE(copied, (QStringList{"VOXAAL.TXT", "voxab.txt"}));
+  QCOMPARE(ReadFileBytes(l.perUser + "/voxab.txt"), QByteArray("shipped tables"));
+  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA_32.MDB"), QByteArray("sheet positions of this user"));
+  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA.ini"), QByteArray("[Settings]\r\nSecretCode=hash\r\n"));
+}
+
+void tst_ProgramFolder::failuresNameTheFolder() {
+  Layout l;
+  auto missing = DecideProgramFolder(l.Request(l.root.filePath("no/such/stick")));
+  QVERIFY(!missing.ok());
+  QCOMPARE(missing.error().message,
+           QString("The program folder '%1' (--program-dir) was not found.").arg(l.root.filePath("no/such/stick")));
+
+  // The data home is a file, so the folder cannot be made.
+  Put(l.root.filePath("home/.local/share"), "not a folder");
+  auto blocked = DecideProgramFolder(l.Request());
+  QVERIFY(!blocked.ok());
+  QCOMPARE(blocked.error().message, QString("Cannot create the program folder '%1': Not a directory").arg(l.perUser));
+
+  // Nothing installed and nothing beside the executable.
+  QVERIFY(QDir(l.installed).removeRecursively());
+  auto nothing = DecideProgramFolder(l.Request());
+  QVERIFY(!nothing.ok());
+  QVERIFY(nothing.error().message.contains(l.installed));
+}
+
+void tst_ProgramFolder::requestOfTheProcess_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("env");
+  QTest::addColumn<QString>("xdg");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("namedBy");
+  QTest::addColumn<QString>("perUser");
+  QTest::newRow("defaults") << "" << QString() << QString() << ""
+                            << ""
+                            << "HOME/.local/share/VOXA";
+  QTest::newRow("XDG data home") << "" << QString() << "/xdg/data"
+                                 << ""
+                                 << ""
+                                 << "/xdg/data/VOXA";
+  QTest::newRow("relative XDG value is ignored") << "" << QString() << "rel"
+                                                 << ""
+                                                 << ""
+                                                 << "HOME/.local/share/VOXA";
+  QTest::newRow("environment") << ""
+                               << "/env/dir" << QString() << "/env/dir"
+                               << "VOXA_PROGRAM_DIR"
+                               << "HOME/.local/share/VOXA";
+  QTest::newRow("option beats environment") << "/opt/dir"
+                                            << "/env/dir" << QString() << "/opt/dir"
+                                            << "--program-dir"
+                                            << "HOME/.local/share/VOXA";
+}
+
+void tst_ProgramFolder::requestOfTheProcess() {
+  QFETCH(QString, option);
+  QFETCH(QString, env);
+  QFETCH(QString, xdg);
+  QFETCH(QString, named);
+  QFETCH(QString, namedBy);
+  QFETCH(QString, perUser);
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME");
+  auto restore = qScopeGuard([&] {
+    qputenv("HOME", oldHome);
+    qunsetenv("VOXA_PROGRAM_DIR");
+    qunsetenv("XDG_DATA_HOME");
+  });
+  qputenv("HOME", QFile::encodeName(home.path()));
+  SetEnv("VOXA_PROGRAM_DIR", env);
+  SetEnv("XDG_DATA_HOME", xdg);
+  const ProgramFolderRequest r = ProgramFolderRequestFor(option);
+  QCOMPARE(r.named, named);
+  QCOMPARE(r.namedBy, namedBy);
+  QCOMPARE(r.perUserDir, QString(perUser).replace("HOME", home.path()));
+  QCOMPARE(r.executableDir, QCoreApplication::applicationDirPath());
+  QCOMPARE(r.installedDir, QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/voxa"));
+}
+
+void tst_ProgramFolder::commandLineOption_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<bool>("ok");
+  QTest::newRow("none") << QStringList{"voxa"} << "" << true;
+  QTest::newRow("separate") << QStringList{"voxa", "--program-dir", "/p"} << "/p" << true;
+  QTest::newRow("joined") << QStringList{"voxa", "-style", "fusion", "--program-dir=/p q"} << "/p q" << true;
+  QTest::newRow("no value") << QStringList{"voxa", "--program-dir"} << "" << false;
+  QTest::newRow("program name is no option") << QStringList{"--program-dir"} << "" << true;
+}
+
+void tst_ProgramFolder::commandLineOption() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, value);
+  QFETCH(bool, ok);
+  auto r = ProgramDirArgument(arguments);
+  QCOMPARE(r.ok(), ok);
+  if (ok)
+    QCOMPARE(*r, value);
+  else
+    QCOMPARE(r.error().message, QString("--program-dir needs the folder to use as program folder."));
+}
+
+// Root ignores permission bits, so the read-only folder is a real read-only mount.
+void tst_ProgramFolder::readOnlyFolderIsReported() {
+  QTemporaryDir dir;
+  const QByteArray mountPoint = QFile::encodeName(dir.path());
+  if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+    QSKIP("this machine does not allow mounting a file system for the test");
+  auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+  Put(dir.filePath("VOXA_32.MDB"), "db");
+  QVERIFY(CheckProgramFolderWritable(dir.path()).ok());
+  QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  const Status s = CheckProgramFolderWritable(dir.path());
+  QVERIFY(!s.ok());
+  QCOMPARE(s.error().message, QString("The program folder '%1' cannot be written (Read-only file system). Settings, "
+                                      "reports and scanned sheets cannot be saved until it can: make it writable, or "
+                                      "start with --program-dir naming a folder that is.")
+                                  .arg(dir.path()));
+}
+
+QTEST_GUILESS_MAIN(tst_ProgramFolder)
+#include "tst_ProgramFolder.moc"
