@@ -9,6 +9,8 @@ namespace voxa {
 namespace {
 // Visits the window row by row. A dark pixel seen after any white one is a candidate; the box
 // lies at the top row of the first candidate that passes and the leftmost x of all that pass.
+// A box on the window's edge may run on beyond it, so its corner and the sheet's turn taken from
+// it would be wrong: such a box is not found, and a sheet turned that far is refused.
 bool FindBox(ScanState& state, int left, int right, int top, int bottom, PolarPoint* box) {
   bool seenWhite = false;
   bool found = false;
@@ -29,7 +31,7 @@ bool FindBox(ScanState& state, int left, int right, int top, int bottom, PolarPo
       found = true;
     }
   }
-  return found;
+  return found && box->x != left && box->x != right && box->y != top && box->y != bottom;
 }
 }  // namespace
 

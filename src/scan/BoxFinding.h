@@ -12,7 +12,8 @@ namespace voxa {
 bool BoxFilled(ScanState& state, QPoint point, int n);
 
 // Finds the anchor box in image coordinates (columns 5 to 45, rows 0 to 125) and sets
-// state.AnchorBox. Call before the origin is moved.
+// state.AnchorBox. Here and for the reference box, a box whose corner lies on the edge of the
+// searched window counts as not found. Call before the origin is moved.
 bool FindAnchorBox(ScanState& state);
 // Moves the image origin to the anchor box: from here on positions are relative to it.
 void MoveOriginToAnchor(ScanState& state);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/FileIO.h"
+#include "scan/ImageCompleteness.h"
 #include "scan/Scanner.h"
 
 namespace voxa {
@@ -34,6 +35,17 @@ std::vector<Span> Spans(int inSize, int outSize) {
     spans[i] = {first, std::max(first + 1, last)};
   }
   return spans;
+}
+
+// True when decoding an image of `size` would pass the decoders' memory limit, which they
+// report only as unreadable data.
+bool TooLargeToRead(QSize size, QImage::Format format) {
+  const int limitMb = QImageReader::allocationLimit();
+  if (!size.isValid() || limitMb <= 0) return false;
+  const int depth =
+      format == QImage::Format_Invalid ? 32 : std::max(int(QImage::toPixelFormat(format).bitsPerPixel()), 1);
+  const double bytes = (double(size.width()) * depth + 31) / 32 * 4 * double(size.height());
+  return bytes > double(limitMb) * 1024 * 1024;
 }
 
 }  // namespace
@@ -102,13 +114,32 @@ QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
 Result<QImage> LoadSheetImageFile(const QString& path) {
   auto bytes = ReadWholeFile(path, QStringLiteral("the image file"));
   if (!bytes) return bytes.error();
+  const auto unreadable = [&](const QString& reason) {
+    return MakeError(QStringLiteral("Cannot read the image file '%1': %2").arg(path, reason), ErrorKind::BadData);
+  };
+  if (const QString reason = IncompleteImageReason(*bytes); !reason.isEmpty()) return unreadable(reason);
   QBuffer buffer(&*bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  QImage image = reader.read();
-  if (image.isNull())
-    return MakeError(QStringLiteral("Cannot read the image file '%1': %2").arg(path, reader.errorString()),
-                     ErrorKind::BadData);
+  const QSize size = reader.size();
+  const auto tooLarge = [&] {
+    return unreadable(QStringLiteral("the image is too large (%1 by %2 pixels, over the limit of %3 MB)")
+                          .arg(QString::number(size.width()), QString::number(size.height()),
+                               QString::number(QImageReader::allocationLimit())));
+  };
+  if (TooLargeToRead(size, reader.imageFormat())) return tooLarge();
+  // A fresh buffer cleared before decoding: a decoder that leaves lines unwritten must never
+  // show what an earlier sheet left in that memory.
+  QImage image;
+  if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+    image = QImage(size, reader.imageFormat());
+    if (!image.isNull()) image.fill(0);
+  }
+  if (!reader.read(&image) || image.isNull()) {
+    // Some decoders turn a page into 32-bit pixels and only then meet the limit.
+    if (TooLargeToRead(size, QImage::Format_Invalid)) return tooLarge();
+    return unreadable(reader.errorString());
+  }
   auto resolution = LegalPageResolution(image.size(), image.dotsPerMeterX() / kInchesPerMeter,
                                         image.dotsPerMeterY() / kInchesPerMeter);
   if (!resolution)

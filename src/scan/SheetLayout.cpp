@@ -1,6 +1,8 @@
 #include "scan/SheetLayout.h"
 
+#include <QRectF>
 #include <QStringList>
+#include <QVariant>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +16,62 @@ constexpr int kMaxBubbles = 40;  // far more than any row or column of a legal p
 const QStringList& RequiredFields() {
   static const QStringList fields{"LocationName", "r", "theta", "x", "y", "dimx", "dx", "DimY", "dy"};
   return fields;
+}
+
+// A record's name as an error quotes it: a damaged table may hold any length of text.
+QString Shortened(const QString& text) {
+  constexpr int kMax = 40;
+  return text.size() <= kMax ? text : text.left(kMax) + QStringLiteral("...");
+}
+
+bool IsNumber(const QVariant& value) {
+  switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return std::isfinite(value.toDouble());
+    default:
+      return false;
+  }
+}
+
+bool OnPage(QPointF corner) {
+  // The whole sampled square of the bubble lies on the page.
+  const QRectF page(0, 0, SheetLayout::kPageWidth, SheetLayout::kPageHeight);
+  return page.contains(QRectF(corner, QSizeF(SheetLayout::kBubbleSample + 1, SheetLayout::kBubbleSample + 1)));
+}
+
+// Why the current record cannot place the bubbles of its row or column; empty when it can.
+QString LayoutRecordProblem(const Recordset& record, bool row) {
+  for (const char* field : {"r", "theta", "dimx", "dx", "DimY", "dy"}) {
+    if (!IsNumber(record.Value(QString::fromLatin1(field))))
+      return QStringLiteral("holds no number in field \"%1\"").arg(QString::fromLatin1(field));
+  }
+  for (const char* field : {"dimx", "DimY"}) {
+    const double count = record.Value(QString::fromLatin1(field)).toDouble();
+    if (count != std::floor(count) || count < 0 || count > kMaxBubbles)
+      return QStringLiteral("holds a bubble count out of range in field \"%1\"").arg(QString::fromLatin1(field));
+  }
+  // Far outside the page a position is out of range however it is turned; checked first so the
+  // page test below never meets a number that overflows.
+  const double r = record.Value("r").toDouble(), theta = record.Value("theta").toDouble();
+  const double dx = record.Value("dx").toDouble(), dy = record.Value("dy").toDouble();
+  if (std::abs(r) > 2 * SheetLayout::kPageHeight || std::abs(theta) > 360 || std::abs(dx) > SheetLayout::kPageWidth ||
+      std::abs(dy) > SheetLayout::kPageHeight)
+    return QStringLiteral("places its bubbles off the page");
+  const ScanLocation l = ScanLocationFromRecord(record);
+  const int count = BubbleCount(l, row);
+  // A row's mark is reported as one digit from 1 and a column's as one from 0.
+  if (count > (row ? 9 : 10))
+    return QStringLiteral("holds more bubbles than its %1 can report in field \"%2\"")
+        .arg(row ? QStringLiteral("row") : QStringLiteral("column"),
+             row ? QStringLiteral("dimx") : QStringLiteral("DimY"));
+  if (!OnPage(BubbleOnPage(l, row, 0)) || (count > 1 && !OnPage(BubbleOnPage(l, row, count - 1))))
+    return QStringLiteral("places its bubbles off the page");
+  return {};
 }
 }  // namespace
 
@@ -30,7 +88,8 @@ ScanLocation ScanLocationFromRecord(const Recordset& record) {
 }
 
 Status CheckScanLayout(Recordset& table, const QString& databasePath) {
-  const QString where = QStringLiteral("table \"%1\" of '%2'").arg(SheetLayout::kTable, databasePath);
+  const QString where =
+      QStringLiteral("table \"%1\" of '%2'").arg(QString::fromLatin1(SheetLayout::kTable), databasePath);
   for (const QString& field : RequiredFields()) {
     bool found = false;
     for (const QString& have : table.FieldNames()) found = found || have.compare(field, Qt::CaseInsensitive) == 0;
@@ -38,21 +97,16 @@ Status CheckScanLayout(Recordset& table, const QString& databasePath) {
   }
   if (table.RecordCount() < SheetLayout::kRecordCount)
     return MakeError(QStringLiteral("The %1 has %2 records; an answer sheet needs %3")
-                         .arg(where)
-                         .arg(table.RecordCount())
-                         .arg(SheetLayout::kRecordCount),
+                         .arg(where, QString::number(table.RecordCount()), QString::number(SheetLayout::kRecordCount)),
                      ErrorKind::BadData);
   table.MoveFirst();
   for (int i = 0; i < SheetLayout::kRecordCount; ++i, table.MoveNext()) {
-    const ScanLocation l = ScanLocationFromRecord(table);
-    const bool sane = std::isfinite(l.r) && std::isfinite(l.theta) && std::isfinite(l.dx) && std::isfinite(l.dy) &&
-                      std::abs(l.r) < 30000 && std::abs(l.dx) < 1000 && std::abs(l.dy) < 1000 && l.dimx >= 0 &&
-                      l.dimx <= kMaxBubbles && l.dimY >= 0 && l.dimY <= kMaxBubbles;
-    if (!sane)
-      return MakeError(QStringLiteral("Record %1 (\"%2\") of the %3 holds a position or bubble count out of range")
-                           .arg(i + 1)
-                           .arg(l.name, where),
-                       ErrorKind::BadData);
+    const QString problem = LayoutRecordProblem(table, SheetLayout::IsRowRecord(i));
+    if (!problem.isEmpty())
+      return MakeError(
+          QStringLiteral("Record %1 (\"%2\") of the %3 %4")
+              .arg(QString::number(i + 1), Shortened(table.Value("LocationName").toString()), where, problem),
+          ErrorKind::BadData);
   }
   table.MoveFirst();
   return {};

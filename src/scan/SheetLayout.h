@@ -69,8 +69,9 @@ struct ScanLocation {
 // The current record of a "ScanItem" recordset.
 ScanLocation ScanLocationFromRecord(const Recordset& record);
 
-// Checks that the open table has the fields and the records a sheet needs, and bubble counts a
-// sheet can hold, so that a damaged layout is refused before anything is read or written.
+// Checks that the open table has the fields and the records a sheet needs, numbers in every
+// numeric field, whole bubble counts a sheet can hold and every bubble on the page, so that a
+// damaged layout is refused (an error naming the record) before anything is read or written.
 Status CheckScanLayout(Recordset& table, const QString& databasePath);
 
 // The sheet's records of "ScanItem" in stored order (for drawing the sheet).

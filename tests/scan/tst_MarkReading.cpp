@@ -97,6 +97,8 @@ class tst_MarkReading : public QObject {
   void turnedColumnIsFollowedAcross();
   void positionsOfLastSheetAreStored();
   void shortLayoutIsRefusedAndNothingWritten();
+  void damagedLayoutRecordIsNamed_data();
+  void damagedLayoutRecordIsNamed();
   void reviewMessage_data();
   void reviewMessage();
 };
@@ -159,7 +161,11 @@ void tst_MarkReading::anchorBoxNeedsWhiteFirst_data() {
   QTest::newRow("all black: never a white pixel before") << "black" << false;
   QTest::newRow("box right of the window") << "right" << false;
   QTest::newRow("box below the window") << "below" << false;
-  QTest::newRow("box at the window's corner") << "corner" << true;
+  QTest::newRow("box inside the window's corner") << "corner" << true;
+  // A box on the window's edge may run on beyond it: its corner is not known.
+  QTest::newRow("box on the window's last column") << "last column" << false;
+  QTest::newRow("box on the window's last row") << "last row" << false;
+  QTest::newRow("box on the window's first row") << "first row" << false;
 }
 
 void tst_MarkReading::anchorBoxNeedsWhiteFirst() {
@@ -169,7 +175,10 @@ void tst_MarkReading::anchorBoxNeedsWhiteFirst() {
   if (page == "black") image.fill(0);
   if (page == "right") FillBox(image, QRect(46, 60, 20, 20));
   if (page == "below") FillBox(image, QRect(20, 126, 20, 20));
-  if (page == "corner") FillBox(image, QRect(45, 125, 20, 20));
+  if (page == "corner") FillBox(image, QRect(44, 124, 20, 20));
+  if (page == "last column") FillBox(image, QRect(45, 60, 20, 20));
+  if (page == "last row") FillBox(image, QRect(20, 125, 20, 20));
+  if (page == "first row") FillBox(image, QRect(20, 0, 20, 20));
   ScanState state(image);
   QCOMPARE(FindAnchorBox(state), found);
 }
@@ -185,8 +194,13 @@ void tst_MarkReading::referenceBoxGivesTheAngle_data() {
   QTest::newRow("missing") << QPoint(25, 90) << QPoint() << false << 0.0f;
   QTest::newRow("too far right") << QPoint(25, 90) << QPoint(795, 0) << false << 0.0f;
   QTest::newRow("too far down") << QPoint(25, 90) << QPoint(775, 101) << false << 0.0f;
-  // The rows searched stop at the top of the image.
-  QTest::newRow("anchor near the top") << QPoint(25, 30) << QPoint(775, -30) << true << -2.216794f;
+  QTest::newRow("on the window's bottom row") << QPoint(25, 90) << QPoint(775, 100) << false << 0.0f;
+  QTest::newRow("on the window's top row") << QPoint(25, 120) << QPoint(775, -100) << false << 0.0f;
+  QTest::newRow("on the window's first column") << QPoint(25, 90) << QPoint(761, 0) << false << 0.0f;
+  QTest::newRow("on the window's last column") << QPoint(25, 90) << QPoint(791, 0) << false << 0.0f;
+  // The rows searched stop at the top of the image; a box on its top row may be cut off.
+  QTest::newRow("anchor near the top") << QPoint(25, 40) << QPoint(775, -30) << true << -2.216794f;
+  QTest::newRow("box on the image's top row") << QPoint(25, 30) << QPoint(775, -30) << false << 0.0f;
 }
 
 void tst_MarkReading::referenceBoxGivesTheAngle() {
@@ -410,6 +424,58 @@ void tst_MarkReading::shortLayoutIsRefusedAndNothingWritten() {
   auto table = (*db)->OpenRecordset(L::kTable);
   QVERIFY(table.ok());
   QCOMPARE((*table)->Value("x").toInt(), -1);
+}
+
+void tst_MarkReading::damagedLayoutRecordIsNamed_data() {
+  QTest::addColumn<int>("record");  // 1-based, as the message counts
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<QString>("problem");
+  const QString offPage = "places its bubbles off the page";
+  QTest::newRow("null distance") << 20 << "r" << QVariant() << "holds no number in field \"r\"";
+  QTest::newRow("text angle") << 3 << "theta" << QVariant("north") << "holds no number in field \"theta\"";
+  QTest::newRow("text count") << 5 << "DimY" << QVariant("ten") << "holds no number in field \"DimY\"";
+  QTest::newRow("distance far off the page") << 21 << "r" << QVariant(29999) << offPage;
+  QTest::newRow("huge angle") << 40 << "theta" << QVariant(1e30) << offPage;
+  QTest::newRow("bubble just off the page") << 127 << "r" << QVariant(830.0) << offPage;
+  QTest::newRow("column runs off the page") << 4 << "dy" << QVariant(140.0) << offPage;
+  QTest::newRow("half a bubble") << 17 << "dimx" << QVariant(2.5) << "bubble count out of range in field \"dimx\"";
+  QTest::newRow("more bubbles than digits") << 6 << "DimY" << QVariant(11) << "more bubbles than its column";
+}
+
+// A damaged record is refused when the table is opened, before anything is read or stored.
+void tst_MarkReading::damagedLayoutRecordIsNamed() {
+  QFETCH(int, record);
+  QFETCH(QString, field);
+  QFETCH(QVariant, value);
+  QFETCH(QString, problem);
+  ProgramFolder program;
+  const QString path = program.File(ProgramDb::kFileName);
+  QString name;
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "damage");
+    d.setDatabaseName(path);
+    QVERIFY(d.open());
+    QSqlQuery q(d);
+    QVERIFY(q.prepare(QString("UPDATE ScanItem SET %1 = ? WHERE rowid = ?").arg(field)));
+    q.addBindValue(value);
+    q.addBindValue(record);
+    QVERIFY(q.exec());
+    QVERIFY(q.exec(QString("SELECT LocationName FROM ScanItem WHERE rowid = %1").arg(record)) && q.next());
+    name = q.value(0).toString();
+    d.close();
+  }
+  QSqlDatabase::removeDatabase("damage");
+  auto db = ProgramDb::Open(path);
+  QVERIFY(db.ok());
+  const auto layout = LoadScanLayout(**db);
+  QVERIFY(!layout.ok());
+  const QString message = layout.error().message;
+  QVERIFY2(message.contains(QString("Record %1 (\"%2\")").arg(record).arg(name)) && message.contains(problem) &&
+               message.contains(path),
+           qPrintable(message));
+  ScanState state = SheetState(WhitePage());
+  QVERIFY(!ReadSheetLocations(state, **db, FixedClock(QDate(2026, 5, 1))).ok());
 }
 
 void tst_MarkReading::reviewMessage_data() {

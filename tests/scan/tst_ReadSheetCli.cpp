@@ -1,4 +1,6 @@
 // voxa-cli read-sheet and blank-sheet, run as built, on synthetic scans written at test time.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,8 +72,12 @@ class tst_ReadSheetCli : public QObject {
   void sheetNotFound();
   void sameAtAnyResolution_data();
   void sameAtAnyResolution();
+  void turnedTooFarIsRefused_data();
+  void turnedTooFarIsRefused();
   void badInput_data();
   void badInput();
+  void truncatedScanIsRefused_data();
+  void truncatedScanIsRefused();
   void blankSheetImageReadsEmpty();
   void printedPdfSheetReads();
 };
@@ -355,6 +361,31 @@ void tst_ReadSheetCli::sameAtAnyResolution() {
     QCOMPARE(o[field], o100[field]);
 }
 
+void tst_ReadSheetCli::turnedTooFarIsRefused_data() {
+  QTest::addColumn<double>("angle");
+  for (double angle : {-7.5, -8.0, 7.5, 8.0}) QTest::newRow(qPrintable(QString::number(angle))) << angle;
+}
+
+// Beyond the turn the reference box's window covers, the box runs off its window: the sheet is
+// refused, never read with a wrong angle.
+void tst_ReadSheetCli::turnedTooFarIsRefused() {
+  QFETCH(double, angle);
+  Sheet sheet;
+  const QByteArray before = ReadFileBytes(sheet.program.File(ProgramDb::kFileName));
+  SheetGen::Answers a;
+  a.id = "12345678901";
+  a.responses = RandomResponses(11);
+  SheetGen::ScanSettings scan;
+  scan.angle = angle;
+  scan.noise = true;
+  const QString path = sheet.Draw(SheetGen::MarksFor(a), scan);
+  const ProgramRun run = sheet.Read(path);
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains(path + ": Reference Box not found"), qPrintable(run.err));
+  QVERIFY(run.out.isEmpty());
+  QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
+}
+
 void tst_ReadSheetCli::badInput_data() {
   QTest::addColumn<QString>("what");
   QTest::addColumn<int>("exitCode");
@@ -364,6 +395,8 @@ void tst_ReadSheetCli::badInput_data() {
   QTest::newRow("no such file") << "missing" << 1 << "not found";
   QTest::newRow("no program database") << "no database" << 1 << "VOXA_32.MDB";
   QTest::newRow("no image named") << "no image" << 2 << "give one image file";
+  QTest::newRow("a folder") << "folder" << 1 << "it is a folder";
+  QTest::newRow("a FIFO nobody writes to") << "fifo" << 1 << "it is not a regular file";
 }
 
 void tst_ReadSheetCli::badInput() {
@@ -381,6 +414,10 @@ void tst_ReadSheetCli::badInput() {
     QImage letter(850, 1100, QImage::Format_RGB32);
     letter.fill(Qt::white);
     QVERIFY(letter.save(image));
+  } else if (what == "folder") {
+    image = sheet.dir.path();
+  } else if (what == "fifo") {
+    QVERIFY(mkfifo(QFile::encodeName(image).constData(), 0600) == 0);
   } else if (what == "no database") {
     image = sheet.Draw({}, {});
     programDir = sheet.dir.path();
@@ -391,6 +428,40 @@ void tst_ReadSheetCli::badInput() {
   QCOMPARE(run.exitCode, exitCode);
   QVERIFY2(run.err.contains(message), qPrintable(run.err));
   if (what != "no image" && what != "no database") QVERIFY(run.err.contains(image));
+}
+
+void tst_ReadSheetCli::truncatedScanIsRefused_data() {
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<double>("kept");  // the part of the file left, 1 for all but the last byte
+  for (const char* format : {"bmp", "png", "ppm"})
+    for (double kept : {0.0005, 0.3, 0.9, 1.0})
+      QTest::newRow(qPrintable(QStringLiteral("%1 cut at %2").arg(format).arg(kept))) << format << kept;
+}
+
+// A cut copy of a good scan is refused, and the layout table is left as it was.
+void tst_ReadSheetCli::truncatedScanIsRefused() {
+  QFETCH(QString, format);
+  QFETCH(double, kept);
+  Sheet sheet;
+  SheetGen::Answers a;
+  a.id = "24680135790";
+  a.responses = RandomResponses(21);
+  SheetGen::ScanSettings scan;
+  scan.noise = true;
+  const QString whole = sheet.Draw(SheetGen::MarksFor(a), scan, "whole." + format);
+  QVERIFY2(sheet.Read(whole).exitCode == 0, "the whole scan reads");
+  const QByteArray before = ReadFileBytes(sheet.program.File(ProgramDb::kFileName));
+  const QByteArray bytes = ReadFileBytes(whole);
+  const qsizetype size = kept >= 1 ? bytes.size() - 1 : qsizetype(bytes.size() * kept);
+  const QString cut = sheet.dir.filePath("cut." + format);
+  QFile out(cut);
+  QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes.left(size)) == size);
+  out.close();
+  const ProgramRun run = sheet.Read(cut);
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains("Cannot read the image file '" + cut + "'"), qPrintable(run.err));
+  QVERIFY(run.out.isEmpty());
+  QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
 }
 
 void tst_ReadSheetCli::blankSheetImageReadsEmpty() {

@@ -1,5 +1,8 @@
 // Scanned pages brought to 100 dpi: which resolution a page is taken at, the resampling, and
 // image files of every kind a scanner or copier writes.
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +33,8 @@ class tst_SheetImage : public QObject {
   void imageFiles();
   void badFiles_data();
   void badFiles();
+  void truncatedFilesAreRefused_data();
+  void truncatedFilesAreRefused();
 };
 
 void tst_SheetImage::legalPageResolution_data() {
@@ -120,7 +125,11 @@ void tst_SheetImage::badFiles_data() {
   QTest::newRow("missing") << "missing"
                            << "Cannot read the image file";
   QTest::newRow("a folder") << "folder"
-                            << "Cannot read the image file";
+                            << "it is a folder";
+  QTest::newRow("a FIFO") << "fifo"
+                          << "it is not a regular file";
+  QTest::newRow("over the decoders' memory limit") << "huge"
+                                                   << "the image is too large (30000 by 30000 pixels";
 }
 
 void tst_SheetImage::badFiles() {
@@ -135,9 +144,62 @@ void tst_SheetImage::badFiles() {
     f.write("\x89PNG not really");
   }
   if (what == "folder") path = dir.path();
+  if (what == "fifo") {
+    path = dir.filePath("page.pnm");
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);  // nobody ever writes to it
+  }
+  if (what == "huge") {
+    QFile f(path = dir.filePath("page.pgm"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("P5\n30000 30000\n255\n");
+  }
   auto loaded = LoadSheetImageFile(path);
   QVERIFY(!loaded.ok());
   QVERIFY2(loaded.error().message.contains(message), qPrintable(loaded.error().message));
+}
+
+void tst_SheetImage::truncatedFilesAreRefused_data() {
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<double>("kept");  // the part of the file left, 1 for all but the last byte
+  for (const char* suffix : {"bmp", "png", "ppm", "pgm", "jpg", "tif"})
+    for (double kept : {0.0005, 0.5, 0.9, 1.0})
+      QTest::newRow(qPrintable(QStringLiteral("%1 cut at %2").arg(suffix).arg(kept))) << suffix << kept;
+}
+
+// In one process, as the program reads sheet after sheet: a good page, then a cut copy of
+// another, which must be refused rather than filled from memory the first one used.
+void tst_SheetImage::truncatedFilesAreRefused() {
+  QFETCH(QString, suffix);
+  QFETCH(double, kept);
+  QTemporaryDir dir;
+  QImage first = Filled({850, 1400}, qRgb(255, 255, 255), 100);
+  for (int y = 300; y < 1200; y += 7)
+    for (int x = 100; x < 700; x += 3) first.setPixel(x, y, qRgb(0, 0, 0));
+  const QString good = dir.filePath("good." + suffix);
+  QVERIFY(first.save(good));
+  QVERIFY(LoadSheetImageFile(good).ok());
+
+  QImage second = Filled({850, 1400}, qRgb(255, 255, 255), 100);
+  for (int y = 200; y < 1300; y += 11) second.setPixel(400, y, qRgb(0, 0, 0));
+  QByteArray bytes;
+  {
+    const QString whole = dir.filePath("whole." + suffix);
+    QVERIFY(second.save(whole));
+    QFile f(whole);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    bytes = f.readAll();
+  }
+  const qsizetype size = kept >= 1 ? bytes.size() - 1 : qsizetype(bytes.size() * kept);
+  const QString cut = dir.filePath("cut." + suffix);
+  QFile out(cut);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  QCOMPARE(out.write(bytes.left(size)), qint64(size));
+  out.close();
+
+  auto loaded = LoadSheetImageFile(cut);
+  QVERIFY2(!loaded.ok(), qPrintable(suffix));
+  QVERIFY2(loaded.error().message.startsWith("Cannot read the image file '" + cut + "'"),
+           qPrintable(loaded.error().message));
 }
 
 QTEST_GUILESS_MAIN(tst_SheetImage)
