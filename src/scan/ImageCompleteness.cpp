@@ -8,9 +8,14 @@ namespace voxa {
 
 namespace {
 
+// Callers check the size first. GCC's sanitizer build cannot see that and takes the empty
+// array's one byte for the data, so its bounds warning is off for these three reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 quint32 U32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 qint32 I32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
 quint16 U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+#pragma GCC diagnostic pop
 
 QString CutShort(qint64 announced, qint64 held) {
   return QStringLiteral("the file is cut short (its header announces %1 bytes, it holds %2)").arg(announced).arg(held);
