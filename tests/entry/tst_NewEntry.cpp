@@ -168,7 +168,7 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder() {
 void tst_NewEntry::lastItemOfSectionMovesToNextSection() {
   LoadEdit(QString(105, '0'));
   int section2Row = -1;
-  QWidget* focused = nullptr;
+  QString focused;  // the window is gone after Run: keep the name, not the widget
   QString mark;
   QColor markBack, nextBack;
   Run([&](frmNewEntry* w) {
@@ -177,14 +177,14 @@ void tst_NewEntry::lastItemOfSectionMovesToNextSection() {
     QTableWidget* grid0 = w->Grid(0);
     mark = Cell(grid0, LastRow(grid0), 1);
     markBack = Back(grid0, LastRow(grid0), 1);
-    focused = QApplication::focusWidget();
+    focused = QApplication::focusWidget()->objectName();
     section2Row = w->Grid(1)->currentRow();
     nextBack = Back(w->Grid(1), 0, 1);
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(mark, QString("X"));
   QCOMPARE(markBack, kGreen);
-  QCOMPARE(focused->objectName(), QString("grdResponses_1"));
+  QCOMPARE(focused, QString("grdResponses_1"));
   QCOMPARE(section2Row, 0);
   QCOMPARE(nextBack, kCyan);
   QCOMPARE(beeps_, 0);
