@@ -76,7 +76,7 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
           [this](int index) { SelectedDrive = drDrive_->itemData(index).toString(); });
   // The box opens on the current folder: its whole text is selected when it gets the focus,
   // so that typing replaces it.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == drDrive_ || now == drDrive_->lineEdit()) drDrive_->lineEdit()->selectAll();
   });
   connect(drDrive_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { SelectedDrive = text; });
@@ -84,6 +84,10 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   connect(help, &QPushButton::clicked, this, &frmDriveSelect::Help);
   connect(done, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+// The children are destroyed (and lose the focus) before QObject drops the connection, so the
+// watch would run on a half-destroyed window.
+frmDriveSelect::~frmDriveSelect() { disconnect(focusWatch_); }
 
 void frmDriveSelect::Browse() {
   const QString start = SelectedDrive.isEmpty() ? QDir::homePath() : SelectedDrive;

@@ -11,6 +11,7 @@ class frmDriveSelect : public VoxaDialog {
   Q_OBJECT
  public:
   frmDriveSelect(UiContext& ui, QWidget* parent = nullptr);
+  ~frmDriveSelect() override;
   // The drive or folder last chosen; empty until the user changes the list.
   QString SelectedDrive;
   QComboBox* drDrive() const { return drDrive_; }
@@ -19,6 +20,7 @@ class frmDriveSelect : public VoxaDialog {
   void Browse();
   void Help();
   QComboBox* drDrive_ = nullptr;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace voxa
