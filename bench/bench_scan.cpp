@@ -1,7 +1,8 @@
 // Reading one answer sheet from the file on disk to the 127 results, in its parts (loading,
 // preparation, locating and reading with the positions stored), beside one plain pass over
-// every pixel of the same page. Goal: the whole read within 5 plain passes. The same for a
-// page scanned at 300 dpi, resampled to 100 dpi on the way.
+// every pixel of the same page. Goal: the whole read within 5 plain passes (for PNG, 5 plain
+// passes that include its decoding: BM_PlainPassFromFile/1). The same for a page scanned at
+// 300 dpi, resampled to 100 dpi on the way.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -23,7 +24,7 @@ namespace {
 struct Fixture {
   QTemporaryDir dir;
   std::unique_ptr<ProgramDb> db;
-  QString bmp, png, bmp300;
+  QString bmp, png, bmp300, bmpTurned;
   FixedClock clock{QDate(2026, 5, 1)};
 
   Fixture() {
@@ -50,6 +51,11 @@ struct Fixture {
     png = dir.filePath("Raw.png");
     sheet.save(bmp);
     sheet.save(png);
+    // The same sheet lying otherwise: read after the first, every position moves and is written.
+    scan.angle = -2;
+    bmpTurned = dir.filePath("Turned.bmp");
+    SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(a), scan).save(bmpTurned);
+    scan.angle = 3;
     scan.dpi = 300;
     bmp300 = dir.filePath("Raw300.bmp");
     SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(a), scan).save(bmp300);
@@ -107,11 +113,25 @@ void BM_LocateAndRead(benchmark::State& state) {
   }
 }
 
+// As `voxa-cli read-sheet` reads a file.
+SheetResult ReadFile(const QString& path) {
+  auto prepared = LoadPreparedSheetFile(path);
+  if (!prepared) qFatal("%s", qPrintable(prepared.error().message));
+  auto result = LocateAndRead(*prepared);
+  if (!result) qFatal("%s", qPrintable(result.error().message));
+  return *result;
+}
+
 void BM_WholeRead(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadFile(Sheet().File(state)).responses);
+}
+
+// Sheets that lie differently one after the other, so each read also writes its 127 positions.
+void BM_WholeReadMoved(benchmark::State& state) {
+  bool turned = false;
   for (auto _ : state) {
-    auto result = LocateAndRead(PrepareScanImage(QImage(Sheet().File(state))));
-    if (!result) qFatal("%s", qPrintable(result.error().message));
-    benchmark::DoNotOptimize(result->responses);
+    benchmark::DoNotOptimize(ReadFile(turned ? Sheet().bmpTurned : Sheet().bmp).responses);
+    turned = !turned;
   }
 }
 
@@ -143,6 +163,7 @@ BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prepare)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LocateAndRead)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeReadMoved)->Unit(benchmark::kMicrosecond);
 // A 300 dpi BMP page.
 BENCHMARK(BM_PlainPass300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Resample300)->Unit(benchmark::kMicrosecond);

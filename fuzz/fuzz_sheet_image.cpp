@@ -27,11 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace voxa;
   // A smaller decoding limit than the program's keeps each run quick; the checks are the same.
   QImageReader::setAllocationLimit(32);
-  auto page = LoadSheetImageFile(fuzz::WriteInput(QStringLiteral("sheet.img"), data, size));
+  const QString path = fuzz::WriteInput(QStringLiteral("sheet.img"), data, size);
+  auto page = LoadSheetImageFile(path);
+  // The straight way into the mark image takes or refuses what decoding does, with the same pixels.
+  auto prepared = LoadPreparedSheetFile(path);
+  if (page.ok() != prepared.ok()) std::abort();
   if (!page) return 0;
   // Always a legal page at 100 dpi, give or take what a scanner trims.
   if (std::abs(page->width() - 850) > 18 || std::abs(page->height() - 1400) > 29) std::abort();
-  ScanState state(PrepareScanImage(*page));
+  if (*prepared != PrepareScanImage(*page)) std::abort();
+  ScanState state(*prepared);
   if (LocateSheet(state) != SheetLocation::Found) return 0;
   const FixedClock clock(QDate(2026, 5, 1));
   auto result = ReadSheetLocations(state, Db(), clock);

@@ -110,9 +110,10 @@ int Recordset::FieldIndex(const QString& field) const {
   return -1;
 }
 
-QVariant Recordset::Value(const QString& field) const {
-  const int i = FieldIndex(field);
-  if (i < 0 || BeforeFirst() || AfterLast()) return {};
+QVariant Recordset::Value(const QString& field) const { return Value(FieldIndex(field)); }
+
+QVariant Recordset::Value(int i) const {
+  if (i < 0 || i >= fields_.size() || BeforeFirst() || AfterLast()) return {};
   const QVariant& v = rows_[pos_][i];
   if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) return {};
   return v;

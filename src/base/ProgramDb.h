@@ -65,13 +65,16 @@ class Recordset {
   // The current row's value of a field named without regard to case; null for an empty
   // field, an unknown name or no current row.
   QVariant Value(const QString& field) const;
+  // The same by the field's column (from `FieldIndex`), for readers that walk many rows.
+  QVariant Value(int column) const;
+  // The column of a field named without regard to case; -1 when the table has none.
+  int FieldIndex(const QString& field) const;
   // Changes fields of the current row and stores them at once.
   Status Update(const std::vector<std::pair<QString, QVariant>>& values);
 
  private:
   friend class ProgramDb;
   Recordset(ProgramDb* db, QString table) : db_(db), table_(std::move(table)) {}
-  int FieldIndex(const QString& field) const;
   ProgramDb* db_;
   QString table_;
   QStringList fields_;

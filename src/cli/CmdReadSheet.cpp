@@ -15,7 +15,6 @@
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
 #include "scan/BoxFinding.h"
-#include "scan/PrepareScanImage.h"
 #include "scan/SheetImage.h"
 #include "scan/SheetRead.h"
 
@@ -61,10 +60,10 @@ int Run(const QStringList& argList) {
   if (!db) return Cli::Error(db.error().message);
 
   if (!QFileInfo::exists(imagePath)) return Cli::Error("image file '" + imagePath + "' not found");
-  const auto acquired = LoadSheetImageFile(imagePath);
-  if (!acquired) return Cli::Error(acquired.error().message);
+  const auto prepared = LoadPreparedSheetFile(imagePath);
+  if (!prepared) return Cli::Error(prepared.error().message);
 
-  ScanState state(PrepareScanImage(*acquired));
+  ScanState state(*prepared);
   switch (LocateSheet(state)) {
     case SheetLocation::NoAnchorBox:
       return Cli::Error(imagePath + ": Anchor Box not found");

@@ -1,6 +1,7 @@
 #include "scan/ImageCompleteness.h"
 
-#include <QtEndian>
+#include "base/LittleEndian.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -8,37 +9,30 @@ namespace voxa {
 
 namespace {
 
-// Callers check the size first. GCC's sanitizer build cannot see that and takes the empty
-// array's one byte for the data, so its bounds warning is off for these three reads.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-quint32 U32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 I32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-quint16 U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-#pragma GCC diagnostic pop
-
 QString CutShort(qint64 announced, qint64 held) {
   return QStringLiteral("the file is cut short (its header announces %1 bytes, it holds %2)").arg(announced).arg(held);
 }
 
 QString BmpReason(const QByteArray& b) {
   constexpr qsizetype kFileHeader = 14;
+  const LittleEndianBytes h(b);
   if (b.size() < kFileHeader + 4) return QStringLiteral("the file is cut short (no whole header)");
-  const quint32 dataOffset = U32(b, 10);
-  const quint32 headerSize = U32(b, kFileHeader);
+  const quint32 dataOffset = h.U32(10).value_or(0);
+  const quint32 headerSize = h.U32(kFileHeader).value_or(0);
   if (b.size() < kFileHeader + qsizetype(std::min<quint32>(headerSize, 40)))
     return QStringLiteral("the file is cut short (no whole header)");
+  // The sizes are checked above; a read past them would give 0.
   qint64 width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
   if (headerSize == 12) {  // the old OS/2 header: 16-bit measures, never compressed
-    width = U16(b, 18);
-    height = U16(b, 20);
-    bits = U16(b, 24);
+    width = h.U16(18).value_or(0);
+    height = h.U16(20).value_or(0);
+    bits = h.U16(24).value_or(0);
   } else if (headerSize >= 40) {
-    width = I32(b, 18);
-    height = std::abs(qint64(I32(b, 22)));
-    bits = U16(b, 28);
-    compression = U32(b, 30);
-    imageSize = U32(b, 34);
+    width = h.I32(18).value_or(0);
+    height = std::abs(qint64(h.I32(22).value_or(0)));
+    bits = h.U16(28).value_or(0);
+    compression = h.U32(30).value_or(0);
+    imageSize = h.U32(34).value_or(0);
   } else {
     return {};  // a header the decoder refuses by itself
   }
@@ -52,7 +46,7 @@ QString BmpReason(const QByteArray& b) {
     needed = lines > 1e18 ? qint64(1e18) : qint64(lines);
   } else {
     // Run-length data: its length is in the header (and the file's size in the file header).
-    needed = std::max(qint64(dataOffset) + imageSize, qint64(U32(b, 2)));
+    needed = std::max(qint64(dataOffset) + imageSize, qint64(h.U32(2).value_or(0)));
   }
   return needed > b.size() ? CutShort(needed, b.size()) : QString();
 }

@@ -1,6 +1,5 @@
 #include "scan/MarkReaders.h"
 
-#include "base/ProgramDb.h"
 #include "scan/BoxFinding.h"
 
 namespace voxa {
@@ -34,13 +33,11 @@ MarkDecision DecideMarks(const std::vector<int>& darkness) {
 }
 
 namespace {
-// Reads the current record as a row or column, stores the position found for this sheet and
-// notes a multiple mark under the location's name.
-Result<MarkDecision> ReadLocation(ScanState& state, Recordset& record, bool row) {
-  const ScanLocation location = ScanLocationFromRecord(record);
+// Reads one location as a row or column and notes a multiple mark under its name.
+MarkDecision ReadLocation(ScanState& state, const ScanLocation& location, bool row, QPoint& first) {
   state.marks.MultiMarkFlag = false;
   const LocationMarks marks = SampleLocation(state, location, row);
-  if (Status s = record.Update({{"x", int(marks.first.x)}, {"y", int(marks.first.y)}}); !s) return s.error();
+  first = QPoint(marks.first.x, marks.first.y);
   const MarkDecision d = DecideMarks(marks.darkness);
   state.marks.MultiMarkFlag = d.multiple;
   state.marks.Note(location.name);
@@ -48,31 +45,31 @@ Result<MarkDecision> ReadLocation(ScanState& state, Recordset& record, bool row)
 }
 }  // namespace
 
-Status ReadDigitColumn(ScanState& state, Recordset& record, QString& text) {
-  auto d = ReadLocation(state, record, false);
-  if (!d) return d.error();
-  text += d->position < 0 ? QStringLiteral("N") : QString::number(d->position);
-  return {};
+QPoint ReadDigitColumn(ScanState& state, const ScanLocation& location, QString& text) {
+  QPoint first;
+  const MarkDecision d = ReadLocation(state, location, false, first);
+  text += d.position < 0 ? QStringLiteral("N") : QString::number(d.position);
+  return first;
 }
 
-Status ReadAnswerRow(ScanState& state, Recordset& record, QString& text, int offset) {
-  auto d = ReadLocation(state, record, true);
-  if (!d) return d.error();
-  if (d->position >= 0)
-    text += QString::number(d->position + offset);
+QPoint ReadAnswerRow(ScanState& state, const ScanLocation& location, QString& text, int offset) {
+  QPoint first;
+  const MarkDecision d = ReadLocation(state, location, true, first);
+  if (d.position >= 0)
+    text += QString::number(d.position + offset);
   else
     text += offset == 1 ? QStringLiteral("0") : QStringLiteral("N");
-  return {};
+  return first;
 }
 
-Status ReadChoiceRow(ScanState& state, Recordset& record, QString& text) {
-  auto d = ReadLocation(state, record, true);
-  if (!d) return d.error();
-  if (d->position >= 0)
-    text = QString::number(d->position + 1);
+QPoint ReadChoiceRow(ScanState& state, const ScanLocation& location, QString& text) {
+  QPoint first;
+  const MarkDecision d = ReadLocation(state, location, true, first);
+  if (d.position >= 0)
+    text = QString::number(d.position + 1);
   else
     text += QStringLiteral("0");
-  return {};
+  return first;
 }
 
 }  // namespace voxa

@@ -23,14 +23,21 @@ const std::array<uchar, 256>& BlackPlaneToMark() {
   return table;
 }
 
+const std::array<uchar, 256>& BrightestChannelToMark() {
+  static const std::array<uchar, 256> table = [] {
+    std::array<uchar, 256> byMax{};
+    const auto& byBlack = BlackPlaneToMark();
+    for (int m = 0; m < 256; ++m) byMax[m] = byBlack[255 - m];
+    return byMax;
+  }();
+  return table;
+}
+
 }  // namespace ScanImage
 
 QImage PrepareScanImage(const QImage& acquired) {
   if (acquired.isNull()) return {};
-  // The table is indexed by the brightest channel, so one lookup per pixel does the whole chain.
-  std::array<uchar, 256> byMax{};
-  const auto& byBlack = ScanImage::BlackPlaneToMark();
-  for (int m = 0; m < 256; ++m) byMax[m] = byBlack[255 - m];
+  const auto& byMax = ScanImage::BrightestChannelToMark();
 
   QImage source = acquired;
   switch (source.format()) {

@@ -17,6 +17,9 @@ constexpr int kRemapWhiteUpTo = 75;  // remap table: 0..75 -> white, 76..255 -> 
 int Contrast(int value, int contrast = kContrast);
 // The whole chain as a table over the black plane: 255 (white) or 0 (black).
 const std::array<uchar, 256>& BlackPlaneToMark();
+// The same indexed by a pixel's brightest channel (the black plane is 255 minus it), so that
+// one look-up per pixel does the whole chain.
+const std::array<uchar, 256>& BrightestChannelToMark();
 }  // namespace ScanImage
 
 // An 8-bit grey image of the same size holding only 0 and 255. A null image gives a null image.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "base/FileIO.h"
+#include "scan/BmpMarks.h"
 #include "scan/ImageCompleteness.h"
+#include "scan/PrepareScanImage.h"
 #include "scan/Scanner.h"
 
 namespace voxa {
@@ -111,14 +113,31 @@ QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
   return out;
 }
 
-Result<QImage> LoadSheetImageFile(const QString& path) {
+namespace {
+QString CannotRead(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot read the image file '%1': %2").arg(path, reason);
+}
+
+// The file's bytes, refused when they are not all there.
+Result<QByteArray> WholeImageFile(const QString& path) {
   auto bytes = ReadWholeFile(path, QStringLiteral("the image file"));
   if (!bytes) return bytes.error();
+  if (const QString reason = IncompleteImageReason(*bytes); !reason.isEmpty())
+    return MakeError(CannotRead(path, reason), ErrorKind::BadData);
+  return bytes;
+}
+
+bool IsAt100Dpi(QSize size, PageResolution resolution) {
+  const double want = ScanSheetSettings::kDpi;
+  return std::lround(size.width() * want / resolution.dpiX) == size.width() &&
+         std::lround(size.height() * want / resolution.dpiY) == size.height();
+}
+
+Result<QImage> DecodeSheetImage(QByteArray& bytes, const QString& path) {
   const auto unreadable = [&](const QString& reason) {
-    return MakeError(QStringLiteral("Cannot read the image file '%1': %2").arg(path, reason), ErrorKind::BadData);
+    return MakeError(CannotRead(path, reason), ErrorKind::BadData);
   };
-  if (const QString reason = IncompleteImageReason(*bytes); !reason.isEmpty()) return unreadable(reason);
-  QBuffer buffer(&*bytes);
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   const QSize size = reader.size();
@@ -149,6 +168,31 @@ Result<QImage> LoadSheetImageFile(const QString& path) {
   QImage page = ResampleTo100Dpi(image, *resolution);
   if (page.isNull()) return MakeError(QStringLiteral("Not enough memory to resample '%1'.").arg(path));
   return page;
+}
+}  // namespace
+
+Result<QImage> LoadSheetImageFile(const QString& path) {
+  auto bytes = WholeImageFile(path);
+  if (!bytes) return bytes.error();
+  return DecodeSheetImage(*bytes, path);
+}
+
+Result<QImage> LoadPreparedSheetFile(const QString& path) {
+  auto bytes = WholeImageFile(path);
+  if (!bytes) return bytes.error();
+  if (const auto bmp = ReadBmp24Header(*bytes)) {
+    const QSize size(bmp->width, bmp->height);
+    const auto resolution =
+        LegalPageResolution(size, bmp->dotsPerMeterX / kInchesPerMeter, bmp->dotsPerMeterY / kInchesPerMeter);
+    if (resolution && IsAt100Dpi(size, *resolution)) {
+      QImage marks = Bmp24ToMarks(*bytes, *bmp);
+      if (marks.isNull()) return MakeError(QStringLiteral("Not enough memory to read '%1'.").arg(path));
+      return marks;
+    }
+  }
+  auto page = DecodeSheetImage(*bytes, path);
+  if (!page) return page.error();
+  return PrepareScanImage(*page);
 }
 
 }  // namespace voxa

@@ -31,4 +31,9 @@ QImage ResampleTo100Dpi(const QImage& page, PageResolution from);
 // 100 dots per inch. Errors name the file.
 Result<QImage> LoadSheetImageFile(const QString& path);
 
+// The same page turned into the mark image (see PrepareScanImage), for reading the sheet when
+// the colour page itself is not kept. A 24-bit BMP at 100 dpi goes straight from the file into
+// the mark image.
+Result<QImage> LoadPreparedSheetFile(const QString& path);
+
 }  // namespace voxa

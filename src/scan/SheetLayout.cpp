@@ -44,25 +44,56 @@ bool OnPage(QPointF corner) {
   return page.contains(QRectF(corner, QSizeF(SheetLayout::kBubbleSample + 1, SheetLayout::kBubbleSample + 1)));
 }
 
+// The columns of the fields a sheet needs, looked up once per table rather than per value.
+struct Columns {
+  int name, r, theta, x, y, dimx, dx, dimY, dy;
+  explicit Columns(const Recordset& t)
+      : name(t.FieldIndex("LocationName")),
+        r(t.FieldIndex("r")),
+        theta(t.FieldIndex("theta")),
+        x(t.FieldIndex("x")),
+        y(t.FieldIndex("y")),
+        dimx(t.FieldIndex("dimx")),
+        dx(t.FieldIndex("dx")),
+        dimY(t.FieldIndex("DimY")),
+        dy(t.FieldIndex("dy")) {}
+};
+
+ScanLocation LocationFromRow(const Recordset& record, const Columns& c) {
+  ScanLocation l;
+  l.name = record.Value(c.name).toString();
+  l.r = record.Value(c.r).toFloat();
+  l.theta = record.Value(c.theta).toFloat();
+  l.dimx = record.Value(c.dimx).toInt();
+  l.dx = record.Value(c.dx).toDouble();
+  l.dimY = record.Value(c.dimY).toInt();
+  l.dy = record.Value(c.dy).toDouble();
+  const QVariant x = record.Value(c.x), y = record.Value(c.y);
+  if (IsNumber(x) && IsNumber(y)) l.stored = QPoint(x.toInt(), y.toInt());
+  return l;
+}
+
 // Why the current record cannot place the bubbles of its row or column; empty when it can.
-QString LayoutRecordProblem(const Recordset& record, bool row) {
-  for (const char* field : {"r", "theta", "dimx", "dx", "DimY", "dy"}) {
-    if (!IsNumber(record.Value(QString::fromLatin1(field))))
+QString LayoutRecordProblem(const Recordset& record, const Columns& c, bool row) {
+  const std::pair<const char*, int> numeric[] = {{"r", c.r},   {"theta", c.theta}, {"dimx", c.dimx},
+                                                 {"dx", c.dx}, {"DimY", c.dimY},   {"dy", c.dy}};
+  for (const auto& [field, column] : numeric) {
+    if (!IsNumber(record.Value(column)))
       return QStringLiteral("holds no number in field \"%1\"").arg(QString::fromLatin1(field));
   }
-  for (const char* field : {"dimx", "DimY"}) {
-    const double count = record.Value(QString::fromLatin1(field)).toDouble();
+  for (const auto& [field, column] : {std::pair{"dimx", c.dimx}, std::pair{"DimY", c.dimY}}) {
+    const double count = record.Value(column).toDouble();
     if (count != std::floor(count) || count < 0 || count > kMaxBubbles)
       return QStringLiteral("holds a bubble count out of range in field \"%1\"").arg(QString::fromLatin1(field));
   }
   // Far outside the page a position is out of range however it is turned; checked first so the
   // page test below never meets a number that overflows.
-  const double r = record.Value("r").toDouble(), theta = record.Value("theta").toDouble();
-  const double dx = record.Value("dx").toDouble(), dy = record.Value("dy").toDouble();
+  const double r = record.Value(c.r).toDouble(), theta = record.Value(c.theta).toDouble();
+  const double dx = record.Value(c.dx).toDouble(), dy = record.Value(c.dy).toDouble();
   if (std::abs(r) > 2 * SheetLayout::kPageHeight || std::abs(theta) > 360 || std::abs(dx) > SheetLayout::kPageWidth ||
       std::abs(dy) > SheetLayout::kPageHeight)
     return QStringLiteral("places its bubbles off the page");
-  const ScanLocation l = ScanLocationFromRecord(record);
+  const ScanLocation l = LocationFromRow(record, c);
   const int count = BubbleCount(l, row);
   // A row's mark is reported as one digit from 1 and a column's as one from 0.
   if (count > (row ? 9 : 10))
@@ -73,54 +104,52 @@ QString LayoutRecordProblem(const Recordset& record, bool row) {
     return QStringLiteral("places its bubbles off the page");
   return {};
 }
-}  // namespace
 
-ScanLocation ScanLocationFromRecord(const Recordset& record) {
-  ScanLocation l;
-  l.name = record.Value("LocationName").toString();
-  l.r = record.Value("r").toFloat();
-  l.theta = record.Value("theta").toFloat();
-  l.dimx = record.Value("dimx").toInt();
-  l.dx = record.Value("dx").toDouble();
-  l.dimY = record.Value("DimY").toInt();
-  l.dy = record.Value("dy").toDouble();
-  return l;
-}
-
-Status CheckScanLayout(Recordset& table, const QString& databasePath) {
+// Checks the sheet's records and, when `layout` is given, takes them into it in the same pass.
+Status CheckAndTake(Recordset& table, const QString& databasePath, std::vector<ScanLocation>* layout) {
   const QString where =
       QStringLiteral("table \"%1\" of '%2'").arg(QString::fromLatin1(SheetLayout::kTable), databasePath);
   for (const QString& field : RequiredFields()) {
-    bool found = false;
-    for (const QString& have : table.FieldNames()) found = found || have.compare(field, Qt::CaseInsensitive) == 0;
-    if (!found) return MakeError(QStringLiteral("The %1 has no field \"%2\"").arg(where, field), ErrorKind::BadData);
+    if (table.FieldIndex(field) < 0)
+      return MakeError(QStringLiteral("The %1 has no field \"%2\"").arg(where, field), ErrorKind::BadData);
   }
   if (table.RecordCount() < SheetLayout::kRecordCount)
     return MakeError(QStringLiteral("The %1 has %2 records; an answer sheet needs %3")
                          .arg(where, QString::number(table.RecordCount()), QString::number(SheetLayout::kRecordCount)),
                      ErrorKind::BadData);
+  const Columns columns(table);
+  if (layout) layout->reserve(SheetLayout::kRecordCount);
   table.MoveFirst();
   for (int i = 0; i < SheetLayout::kRecordCount; ++i, table.MoveNext()) {
-    const QString problem = LayoutRecordProblem(table, SheetLayout::IsRowRecord(i));
+    const QString problem = LayoutRecordProblem(table, columns, SheetLayout::IsRowRecord(i));
     if (!problem.isEmpty())
       return MakeError(
           QStringLiteral("Record %1 (\"%2\") of the %3 %4")
-              .arg(QString::number(i + 1), Shortened(table.Value("LocationName").toString()), where, problem),
+              .arg(QString::number(i + 1), Shortened(table.Value(columns.name).toString()), where, problem),
           ErrorKind::BadData);
+    if (layout) layout->push_back(LocationFromRow(table, columns));
   }
   table.MoveFirst();
   return {};
+}
+}  // namespace
+
+ScanLocation ScanLocationFromRecord(const Recordset& record) { return LocationFromRow(record, Columns(record)); }
+
+Status CheckScanLayout(Recordset& table, const QString& databasePath) {
+  return CheckAndTake(table, databasePath, nullptr);
+}
+
+Result<std::vector<ScanLocation>> TakeScanLayout(Recordset& table, const QString& databasePath) {
+  std::vector<ScanLocation> layout;
+  if (Status s = CheckAndTake(table, databasePath, &layout); !s) return s.error();
+  return layout;
 }
 
 Result<std::vector<ScanLocation>> LoadScanLayout(ProgramDb& db) {
   auto table = db.OpenRecordset(SheetLayout::kTable);
   if (!table) return table.error();
-  Recordset& rs = **table;
-  if (Status s = CheckScanLayout(rs, db.path()); !s) return s.error();
-  std::vector<ScanLocation> layout;
-  for (rs.MoveFirst(); layout.size() < SheetLayout::kRecordCount; rs.MoveNext())
-    layout.push_back(ScanLocationFromRecord(rs));
-  return layout;
+  return TakeScanLayout(**table, db.path());
 }
 
 QPointF BubbleOnPage(const ScanLocation& location, bool row, int index) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "base/Inventory.h"
@@ -64,6 +65,8 @@ struct ScanLocation {
   double dx = 0;
   int dimY = 0;
   double dy = 0;
+  // The first bubble's position on the last sheet read, when the record holds one.
+  std::optional<QPoint> stored;
 };
 
 // The current record of a "ScanItem" recordset.
@@ -74,7 +77,10 @@ ScanLocation ScanLocationFromRecord(const Recordset& record);
 // damaged layout is refused (an error naming the record) before anything is read or written.
 Status CheckScanLayout(Recordset& table, const QString& databasePath);
 
-// The sheet's records of "ScanItem" in stored order (for drawing the sheet).
+// The sheet's records of the open table in stored order, checked as above; the table is left
+// on its first record.
+Result<std::vector<ScanLocation>> TakeScanLayout(Recordset& table, const QString& databasePath);
+// The same from "ScanItem" of `db` (for drawing the sheet).
 Result<std::vector<ScanLocation>> LoadScanLayout(ProgramDb& db);
 
 // The page position of bubble `index` of a row or column on an upright sheet; the printed

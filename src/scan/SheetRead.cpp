@@ -1,5 +1,7 @@
 #include "scan/SheetRead.h"
 
+#include <vector>
+
 #include "base/ProgramDb.h"
 #include "scan/BirthDate.h"
 #include "scan/MarkReaders.h"
@@ -8,30 +10,46 @@
 namespace voxa {
 
 namespace {
-Status ReadAll(ScanState& state, Recordset& rs, SheetResult& out, const Clock& clock) {
+// Reads the locations in table order; `positions` gets each location's position on this sheet.
+SheetResult ReadAll(ScanState& state, const std::vector<ScanLocation>& layout, std::vector<QPoint>& positions,
+                    const Clock& clock) {
   namespace L = SheetLayout;
-  rs.MoveFirst();
-  const auto next = [&](Status s) {
-    rs.MoveNext();
-    return s;
-  };
-  if (Status s = next(ReadChoiceRow(state, rs, out.sex)); !s) return s;
-  if (Status s = next(ReadChoiceRow(state, rs, out.race)); !s) return s;
-  if (Status s = next(ReadChoiceRow(state, rs, out.education)); !s) return s;
-  for (int i = 0; i < L::kIdColumns; ++i)
-    if (Status s = next(ReadDigitColumn(state, rs, out.id)); !s) return s;
-  for (int i = 0; i < L::kAgeColumns; ++i)
-    if (Status s = next(ReadDigitColumn(state, rs, out.ageMarked)); !s) return s;
+  SheetResult out;
+  positions.reserve(layout.size());
+  auto at = layout.begin();
+  for (int i = L::kSexRecord; i < L::kIdFirstRecord; ++i) {
+    QString& choice = i == L::kSexRecord ? out.sex : i == L::kRaceRecord ? out.race : out.education;
+    positions.push_back(ReadChoiceRow(state, *at++, choice));
+  }
+  for (int i = 0; i < L::kIdColumns; ++i) positions.push_back(ReadDigitColumn(state, *at++, out.id));
+  for (int i = 0; i < L::kAgeColumns; ++i) positions.push_back(ReadDigitColumn(state, *at++, out.ageMarked));
   for (int item = 1; item <= kItemCount; ++item) {
     if (item == 30 || item == 60 || item == 90) state.Repaint();
-    if (Status s = next(ReadAnswerRow(state, rs, out.responses, 1)); !s) return s;
+    positions.push_back(ReadAnswerRow(state, *at++, out.responses, 1));
   }
   QString birth;
-  for (int i = 0; i < L::kBirthDateColumns; ++i)
-    if (Status s = next(ReadDigitColumn(state, rs, birth)); !s) return s;
+  for (int i = 0; i < L::kBirthDateColumns; ++i) positions.push_back(ReadDigitColumn(state, *at++, birth));
   out.dob = AssembleBirthDate(birth, clock);
   out.age = AgeFromDOB(out.dob, clock);
-  return {};
+  return out;
+}
+
+// Stores the positions that differ from those the table holds, all in one write.
+Status StorePositions(ProgramDb& db, Recordset& rs, const std::vector<ScanLocation>& layout,
+                      const std::vector<QPoint>& positions) {
+  bool changed = false;
+  for (size_t i = 0; i < positions.size(); ++i) changed = changed || layout[i].stored != positions[i];
+  if (!changed) return {};
+  if (Status s = db.BeginTransaction(); !s) return s;
+  rs.MoveFirst();
+  for (size_t i = 0; i < positions.size(); ++i, rs.MoveNext()) {
+    if (layout[i].stored == positions[i]) continue;
+    if (Status s = rs.Update({{"x", positions[i].x()}, {"y", positions[i].y()}}); !s) {
+      db.Rollback();
+      return s;
+    }
+  }
+  return db.Commit();
 }
 }  // namespace
 
@@ -39,15 +57,12 @@ Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Cl
   auto table = db.OpenRecordset(SheetLayout::kTable);
   if (!table) return table.error();
   Recordset& rs = **table;
-  if (Status s = CheckScanLayout(rs, db.path()); !s) return s.error();
+  auto layout = TakeScanLayout(rs, db.path());
+  if (!layout) return layout.error();
   state.marks.Erase();
-  if (Status s = db.BeginTransaction(); !s) return s.error();
-  SheetResult result;
-  if (Status s = ReadAll(state, rs, result, clock); !s) {
-    db.Rollback();
-    return s.error();
-  }
-  if (Status s = db.Commit(); !s) return s.error();
+  std::vector<QPoint> positions;
+  SheetResult result = ReadAll(state, *layout, positions, clock);
+  if (Status s = StorePositions(db, rs, *layout, positions); !s) return s.error();
   return result;
 }
 

@@ -7,6 +7,18 @@
 
 namespace voxa {
 
+FieldWhat::FieldWhat(const char* pattern, std::initializer_list<int> numbers) : pattern_(pattern) {
+  for (int n : numbers)
+    if (count_ < static_cast<int>(numbers_.size())) numbers_[count_++] = n;
+}
+
+QString FieldWhat::Text() const {
+  QString text = QString::fromUtf8(pattern_);
+  // Numbers only: no argument can hold a marker of the next.
+  for (int i = 0; i < count_; ++i) text = text.arg(numbers_[i]);
+  return text;
+}
+
 Result<DataFileReader> DataFileReader::Open(const QString& path) {
   auto bytes = ReadWholeFile(path, QStringLiteral("the data file"));
   if (!bytes) return bytes.error();
@@ -37,7 +49,7 @@ void DataFileReader::SkipBlanks() {
   while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
 }
 
-bool DataFileReader::NextField(const QString& what, Field* out) {
+bool DataFileReader::NextField(const FieldWhat& what, Field* out) {
   if (error_) return false;
   // Blank lines before a field are no fields.
   for (;;) {
@@ -48,7 +60,7 @@ bool DataFileReader::NextField(const QString& what, Field* out) {
       break;
   }
   if (pos_ >= text_.size()) {
-    Fail(QStringLiteral("%1: the file ends before %2.").arg(Where(line_, fieldInLine_ + 1), what));
+    Fail(QStringLiteral("%1: the file ends before %2.").arg(Where(line_, fieldInLine_ + 1), what.Text()));
     return false;
   }
   out->line = line_;
@@ -58,14 +70,16 @@ bool DataFileReader::NextField(const QString& what, Field* out) {
     qsizetype lineEnd = pos_ + 1;
     while (lineEnd < text_.size() && text_[lineEnd] != '\r' && text_[lineEnd] != '\n') ++lineEnd;
     if (close < 0 || close > lineEnd) {
-      Fail(QStringLiteral("%1: the quoted text of %2 has no closing quote.").arg(Where(out->line, out->column), what));
+      Fail(QStringLiteral("%1: the quoted text of %2 has no closing quote.")
+               .arg(Where(out->line, out->column), what.Text()));
       return false;
     }
     out->text = text_.mid(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
     SkipBlanks();
     if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
-      Fail(QStringLiteral("%1: unexpected text after the quoted text of %2.").arg(Where(out->line, out->column), what));
+      Fail(QStringLiteral("%1: unexpected text after the quoted text of %2.")
+               .arg(Where(out->line, out->column), what.Text()));
       return false;
     }
   } else {
@@ -97,12 +111,12 @@ void DataFileReader::ExpectEnd() {
              .arg(Where(line_, fieldInLine_ + 1)));
 }
 
-QString DataFileReader::String(const QString& what) {
+QString DataFileReader::String(const FieldWhat& what) {
   Field f;
   return NextField(what, &f) ? f.text : QString();
 }
 
-int DataFileReader::Int(const QString& what, int low, int high) {
+int DataFileReader::Int(const FieldWhat& what, int low, int high) {
   Field f;
   if (!NextField(what, &f)) return 0;
   bool ok = false;
@@ -112,22 +126,23 @@ int DataFileReader::Int(const QString& what, int low, int high) {
     constexpr qsizetype kQuoted = 40;
     const QString shown = f.text.size() > kQuoted ? f.text.left(kQuoted) + QStringLiteral("...") : f.text;
     Fail(QStringLiteral("%1: found \"%2\" where a whole number was expected (%3).")
-             .arg(Where(f.line, f.column), shown, what));
+             .arg(Where(f.line, f.column), shown, what.Text()));
     return 0;
   }
   if (value < low || value > high) {
     Fail(QStringLiteral("%1: %2 is outside %3 to %4 (%5).")
-             .arg(Where(f.line, f.column), QString::number(value), QString::number(low), QString::number(high), what));
+             .arg(Where(f.line, f.column), QString::number(value), QString::number(low), QString::number(high),
+                  what.Text()));
     return 0;
   }
   return value;
 }
 
-QString DataFileReader::Line(const QString& what) {
+QString DataFileReader::Line(const FieldWhat& what) {
   if (error_) return {};
   if (pos_ >= text_.size()) {
     Fail(QStringLiteral("'%1', line %2: the file ends before %3.")
-             .arg(QFileInfo(path_).fileName(), QString::number(line_), what));
+             .arg(QFileInfo(path_).fileName(), QString::number(line_), what.Text()));
     return {};
   }
   const qsizetype start = pos_;

@@ -8,10 +8,26 @@
 // at the end. The error names the file, the line and the field of that line, and what was
 // expected there.
 #include <QString>
+#include <array>
+#include <initializer_list>
 
 #include "base/Result.h"
 
 namespace voxa {
+
+// What a field should hold, for the error message: a pattern and the numbers for its %1, %2,
+// ... A table reads some 1,500 fields; the text is made only for the one that fails.
+class FieldWhat {
+ public:
+  FieldWhat(const char* text) : pattern_(text) {}  // NOLINT: a plain description reads naturally
+  FieldWhat(const char* pattern, std::initializer_list<int> numbers);
+  QString Text() const;
+
+ private:
+  const char* pattern_;
+  std::array<int, 4> numbers_{};
+  int count_ = 0;
+};
 
 class DataFileReader {
  public:
@@ -20,11 +36,11 @@ class DataFileReader {
   DataFileReader(QString path, QString text);
 
   // `what` describes the expected field for the error message.
-  QString String(const QString& what);
+  QString String(const FieldWhat& what);
   // A decimal whole number (an optional sign, then digits) from `low` to `high`.
-  int Int(const QString& what, int low, int high);
+  int Int(const FieldWhat& what, int low, int high);
   // The rest of the current line, or the next line when the last field ended its line.
-  QString Line(const QString& what);
+  QString Line(const FieldWhat& what);
 
   // After the last field a table needs: anything but blank lines left in the file means the
   // file is damaged (a line added or shifted), and is an error naming where it starts.
@@ -39,7 +55,7 @@ class DataFileReader {
     int line = 0;
     int column = 0;  // field number within its line
   };
-  bool NextField(const QString& what, Field* out);
+  bool NextField(const FieldWhat& what, Field* out);
   void SkipBlanks();
   bool AtLineEnd() const;
   void ConsumeLineEnd();

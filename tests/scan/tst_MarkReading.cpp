@@ -1,6 +1,7 @@
 // Pixel tests, box finding, the three readers and the multiple-mark record, on exact synthetic
 // images and the real "ScanItem" table of a copy of the program database.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -52,9 +53,10 @@ struct Layout {
     table->MoveFirst();
     for (int i = 0; i < index; ++i) table->MoveNext();
   }
+  ScanLocation Location() const { return ScanLocationFromRecord(*table); }
   // The first bubble of the current record on a sheet turned by `angle`, relative to the anchor.
   QPoint First(float angle = 0) const {
-    const ScanLocation l = ScanLocationFromRecord(*table);
+    const ScanLocation l = Location();
     PolarPoint p;
     p.r = l.r;
     p.theta = l.theta + angle;
@@ -96,6 +98,7 @@ class tst_MarkReading : public QObject {
   void turnedColumnIsFollowedAcross_data();
   void turnedColumnIsFollowedAcross();
   void positionsOfLastSheetAreStored();
+  void onlyMovedPositionsAreWritten();
   void shortLayoutIsRefusedAndNothingWritten();
   void damagedLayoutRecordIsNamed_data();
   void damagedLayoutRecordIsNamed();
@@ -233,7 +236,7 @@ void tst_MarkReading::darkerMarkWinsAndIsListed() {
   ScanState state = SheetState(image);
   state.marks.Erase();
   QString responses = "1";
-  QVERIFY(ReadAnswerRow(state, *layout.table, responses, 1).ok());
+  ReadAnswerRow(state, layout.Location(), responses, 1);
   QCOMPARE(responses, QString("12"));
   QVERIFY(state.marks.MultiMarkFlag);
   QCOMPARE(int(state.marks.MultiMarkCount), 1);
@@ -243,10 +246,10 @@ void tst_MarkReading::darkerMarkWinsAndIsListed() {
 
 namespace {
 // Reads the current record with the reader of its place in the sheet.
-Status ReadRecord(ScanState& state, Recordset& table, int record, QString& text, int offset = 1) {
-  if (record < L::kIdFirstRecord) return ReadChoiceRow(state, table, text);
-  if (L::IsRowRecord(record)) return ReadAnswerRow(state, table, text, offset);
-  return ReadDigitColumn(state, table, text);
+QPoint ReadRecord(ScanState& state, const ScanLocation& location, int record, QString& text, int offset = 1) {
+  if (record < L::kIdFirstRecord) return ReadChoiceRow(state, location, text);
+  if (L::IsRowRecord(record)) return ReadAnswerRow(state, location, text, offset);
+  return ReadDigitColumn(state, location, text);
 }
 
 // Bubble i of the current record on a straight sheet, in image pixels.
@@ -279,7 +282,7 @@ void tst_MarkReading::equalDarknessTakesLowerPosition() {
   ScanState state = SheetState(image);
   state.marks.Erase();
   QString text;
-  QVERIFY(ReadRecord(state, *layout.table, record, text).ok());
+  ReadRecord(state, layout.Location(), record, text);
   QCOMPARE(text, expected);
   QCOMPARE(int(state.marks.MultiMarkCount), 1);
 }
@@ -311,7 +314,7 @@ void tst_MarkReading::unmarkedLocations() {
   ScanState state = SheetState(image);
   state.marks.Erase();
   QString text = before;
-  QVERIFY(ReadRecord(state, *layout.table, record, text, offset).ok());
+  ReadRecord(state, layout.Location(), record, text, offset);
   QCOMPARE(text, expected);
   QCOMPARE(int(state.marks.MultiMarkCount), 0);
   QVERIFY(!state.marks.MultiMarkFlag);
@@ -334,7 +337,7 @@ void tst_MarkReading::straightSheetBubblesLieDxApart() {
   ScanState state = SheetState(image);
   state.marks.Erase();
   QString text;
-  QVERIFY(ReadAnswerRow(state, *layout.table, text, 1).ok());
+  QCOMPARE(ReadAnswerRow(state, l, text, 1), layout.First());
   QCOMPARE(text, QString::number(bubble + 1));
   const LocationMarks marks = SampleLocation(state, l, true);
   for (int i = 0; i < l.dimx; ++i) QCOMPARE(marks.darkness[i], i == bubble ? 225 : 0);
@@ -362,7 +365,7 @@ void tst_MarkReading::turnedColumnIsFollowedAcross() {
   ScanState state = SheetState(image, angle);
   state.marks.Erase();
   QString text;
-  QVERIFY(ReadDigitColumn(state, *layout.table, text).ok());
+  QCOMPARE(ReadDigitColumn(state, l, text), layout.First(angle));
   QCOMPARE(text, QString("9"));
 }
 
@@ -399,6 +402,45 @@ void tst_MarkReading::positionsOfLastSheetAreStored() {
     QCOMPARE(rs.Value("y").toInt(), int(p.y));
   }
   QCOMPARE(records, L::kRecordCount);
+}
+
+// A sheet that lies as the last one did leaves the table untouched; only the rows whose
+// position moved are written (counted by a trigger of the test's own).
+void tst_MarkReading::onlyMovedPositionsAreWritten() {
+  ProgramFolder program;
+  const QString path = program.File(ProgramDb::kFileName);
+  // Runs one statement on the file beside the program's own connection; the first value of
+  // its result, if any.
+  const auto sql = [&](const QString& statement) {
+    QVariant value;
+    {
+      QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "count");
+      d.setDatabaseName(path);
+      if (!d.open()) qFatal("cannot open %s", qPrintable(path));
+      QSqlQuery q(d);
+      if (!q.exec(statement)) qFatal("%s", qPrintable(q.lastError().text()));
+      if (q.next()) value = q.value(0);
+    }
+    QSqlDatabase::removeDatabase("count");
+    return value;
+  };
+  const auto writes = [&] { return sql("SELECT COUNT(*) FROM Writes").toInt(); };
+  const auto read = [&](float angle) {
+    auto db = ProgramDb::Open(path);
+    QVERIFY(db.ok());
+    ScanState state = SheetState(WhitePage(), angle);
+    QVERIFY(ReadSheetLocations(state, **db, FixedClock(QDate(2026, 5, 1))).ok());
+  };
+  read(2);
+  sql("CREATE TABLE Writes(n)");
+  sql("CREATE TRIGGER CountWrites AFTER UPDATE ON ScanItem BEGIN INSERT INTO Writes VALUES (1); END");
+  read(2);
+  QCOMPARE(writes(), 0);
+  sql("UPDATE ScanItem SET x = NULL WHERE rowid = 7");
+  sql("UPDATE ScanItem SET y = y + 1 WHERE rowid = 90");
+  sql("DELETE FROM Writes");
+  read(2);
+  QCOMPARE(writes(), 2);
 }
 
 void tst_MarkReading::shortLayoutIsRefusedAndNothingWritten() {

@@ -5,12 +5,41 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include "scan/PrepareScanImage.h"
 #include "scan/SheetImage.h"
 
 using namespace voxa;
 
 namespace {
+// The page in the plain-text PNM forms (P1 bitmap, P2 grey, P3 colour), which Qt does not write.
+QByteArray AsciiPnm(const QImage& page, int magic) {
+  QByteArray out = "P" + QByteArray::number(magic) + "\n" + QByteArray::number(page.width()) + " " +
+                   QByteArray::number(page.height()) + "\n" + (magic == 1 ? "" : "255\n");
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      if (magic == 1)
+        out += qGray(p) < 128 ? "1 " : "0 ";
+      else if (magic == 2)
+        out += QByteArray::number(qGray(p)) + " ";
+      else
+        out += QByteArray::number(qRed(p)) + " " + QByteArray::number(qGreen(p)) + " " + QByteArray::number(qBlue(p)) +
+               " ";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// Saves `page` as `suffix`: an image format, or p1, p2, p3 for the plain-text PNM forms.
+bool SavePage(const QImage& page, const QString& path, const QString& suffix) {
+  if (!suffix.startsWith('p') || suffix.size() != 2 || !suffix[1].isDigit()) return page.save(path, qPrintable(suffix));
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(AsciiPnm(page, suffix[1].digitValue())) > 0;
+}
+
 QImage Filled(QSize size, QRgb colour, double dpi = 0) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
@@ -35,6 +64,8 @@ class tst_SheetImage : public QObject {
   void badFiles();
   void truncatedFilesAreRefused_data();
   void truncatedFilesAreRefused();
+  void preparedPageIsTheDecodedPagePrepared_data();
+  void preparedPageIsTheDecodedPagePrepared();
 };
 
 void tst_SheetImage::legalPageResolution_data() {
@@ -161,7 +192,7 @@ void tst_SheetImage::badFiles() {
 void tst_SheetImage::truncatedFilesAreRefused_data() {
   QTest::addColumn<QString>("suffix");
   QTest::addColumn<double>("kept");  // the part of the file left, 1 for all but the last byte
-  for (const char* suffix : {"bmp", "png", "ppm", "pgm", "jpg", "tif"})
+  for (const char* suffix : {"bmp", "png", "ppm", "pgm", "jpg", "tif", "p1", "p2", "p3"})
     for (double kept : {0.0005, 0.5, 0.9, 1.0})
       QTest::newRow(qPrintable(QStringLiteral("%1 cut at %2").arg(suffix).arg(kept))) << suffix << kept;
 }
@@ -176,30 +207,93 @@ void tst_SheetImage::truncatedFilesAreRefused() {
   for (int y = 300; y < 1200; y += 7)
     for (int x = 100; x < 700; x += 3) first.setPixel(x, y, qRgb(0, 0, 0));
   const QString good = dir.filePath("good." + suffix);
-  QVERIFY(first.save(good));
+  QVERIFY(SavePage(first, good, suffix));
   QVERIFY(LoadSheetImageFile(good).ok());
+  QVERIFY(LoadPreparedSheetFile(good).ok());
 
   QImage second = Filled({850, 1400}, qRgb(255, 255, 255), 100);
   for (int y = 200; y < 1300; y += 11) second.setPixel(400, y, qRgb(0, 0, 0));
   QByteArray bytes;
   {
     const QString whole = dir.filePath("whole." + suffix);
-    QVERIFY(second.save(whole));
+    QVERIFY(SavePage(second, whole, suffix));
     QFile f(whole);
     QVERIFY(f.open(QIODevice::ReadOnly));
     bytes = f.readAll();
   }
-  const qsizetype size = kept >= 1 ? bytes.size() - 1 : qsizetype(bytes.size() * kept);
+  // Cut by the last byte; a plain-text form by its last value, as a cut inside a number leaves
+  // another number and no trace.
+  const bool plainText = suffix.size() == 2 && suffix[1].isDigit();
+  const qsizetype last = plainText ? bytes.trimmed().lastIndexOf(' ') : bytes.size() - 1;
+  const qsizetype size = kept >= 1 ? last : qsizetype(bytes.size() * kept);
   const QString cut = dir.filePath("cut." + suffix);
   QFile out(cut);
   QVERIFY(out.open(QIODevice::WriteOnly));
   QCOMPARE(out.write(bytes.left(size)), qint64(size));
   out.close();
 
-  auto loaded = LoadSheetImageFile(cut);
-  QVERIFY2(!loaded.ok(), qPrintable(suffix));
-  QVERIFY2(loaded.error().message.startsWith("Cannot read the image file '" + cut + "'"),
-           qPrintable(loaded.error().message));
+  for (auto load : {LoadSheetImageFile, LoadPreparedSheetFile}) {
+    auto loaded = load(cut);
+    QVERIFY2(!loaded.ok(), qPrintable(suffix));
+    QVERIFY2(loaded.error().message.startsWith("Cannot read the image file '" + cut + "'"),
+             qPrintable(loaded.error().message));
+  }
+}
+
+void tst_SheetImage::preparedPageIsTheDecodedPagePrepared_data() {
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<bool>("topDown");
+  QTest::newRow("24-bit BMP") << "bmp" << 850 << 100 << false;
+  QTest::newRow("24-bit BMP, lines from the top") << "bmp" << 850 << 100 << true;
+  QTest::newRow("24-bit BMP, padded lines") << "bmp" << 847 << 100 << false;
+  QTest::newRow("24-bit BMP at 150 dpi") << "bmp" << 1275 << 150 << false;
+  QTest::newRow("8-bit BMP") << "bmp8" << 850 << 100 << false;
+  QTest::newRow("PNG") << "png" << 850 << 100 << false;
+}
+
+// The straight way from a file to the mark image gives the same pixels as decoding the page
+// and preparing it, whichever way the file is read.
+void tst_SheetImage::preparedPageIsTheDecodedPagePrepared() {
+  QFETCH(QString, suffix);
+  QFETCH(int, width);
+  QFETCH(int, dpi);
+  QFETCH(bool, topDown);
+  QTemporaryDir dir;
+  QImage page = Filled({width, width * 1400 / 850}, qRgb(255, 255, 255), dpi);
+  // Every grey level and colour mix in bands, so the whole preparation table is crossed.
+  for (int y = 0; y < page.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+    for (int x = 0; x < page.width(); ++x) line[x] = qRgb((x * 7 + y) & 255, (x + y * 3) & 255, (x * y) & 255);
+  }
+  if (suffix == "bmp8") page = page.convertToFormat(QImage::Format_Grayscale8);
+  const QString path = dir.filePath("page.bmp");
+  QVERIFY(page.save(path, suffix == "png" ? "PNG" : "BMP"));
+  if (topDown) {
+    // The same page written from its top line down: a negative height, lines reversed.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const qsizetype offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
+    const qsizetype line = (width * 3 + 3) / 4 * 4;
+    const int height = page.height();
+    QByteArray flipped = bytes.left(offset);
+    for (int y = height - 1; y >= 0; --y) flipped += bytes.mid(offset + y * line, line);
+    qToLittleEndian<qint32>(-height, flipped.data() + 22);
+    QVERIFY(f.seek(0));
+    QCOMPARE(f.write(flipped), qint64(flipped.size()));
+  }
+  auto decoded = LoadSheetImageFile(path);
+  QVERIFY(decoded.ok());
+  const QImage expected = PrepareScanImage(*decoded);
+  auto prepared = LoadPreparedSheetFile(path);
+  QVERIFY2(prepared.ok(), qPrintable(prepared.ok() ? QString() : prepared.error().message));
+  QCOMPARE(prepared->format(), QImage::Format_Grayscale8);
+  QCOMPARE(prepared->size(), expected.size());
+  QCOMPARE(prepared->dotsPerMeterX(), expected.dotsPerMeterX());
+  QCOMPARE(prepared->dotsPerMeterY(), expected.dotsPerMeterY());
+  QVERIFY(*prepared == expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SheetImage)
