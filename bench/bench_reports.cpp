@@ -2,10 +2,13 @@
 // print-all path without the printer (every report scored, written and copied to temp + slot).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ChildProcess.h"
 #include "base/AppState.h"
 #include "base/ClientStore.h"
 #include "scoring/ReportBatch.h"
@@ -62,6 +65,31 @@ void BM_ScoreOneClient(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_ScoreOneClient)->Unit(benchmark::kMicrosecond);
+
+// `voxa-cli report --all`: the reports of all 51 clients in one process, from its start to
+// its end. The time shown is the process's CPU time; the wall time is a counter.
+void BM_ReportAllCommand(benchmark::State& st) {
+  FullFolder folder;
+  QTemporaryDir out;
+  const std::string cli = QDir(VOXA_PROGRAM_DIR).filePath("voxa-cli").toStdString();
+  double wall = 0;
+  for (auto _ : st) {
+    QElapsedTimer timer;
+    timer.start();
+    st.SetIterationTime(
+        bench::RunChildCpuSeconds({cli, "report", "--program-dir", folder.program.path().toStdString(), "--data-dir",
+                                   folder.data.path().toStdString(), "--all", "--out-dir", out.path().toStdString()}));
+    wall += timer.nsecsElapsed() / 1e6;
+  }
+  st.counters["wall_ms"] = wall / double(st.iterations());
+}
+BENCHMARK(BM_ReportAllCommand)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,50 +1,9 @@
 // The VOXA desktop program.
 #include <QApplication>
 
-#include "base/AppState.h"
-#include "base/ProgramFolder.h"
-#include "shell/SelectDataFolder.h"
-#include "shell/SingleInstance.h"
-#include "shell/StartUp.h"
-#include "shell/frmMainMenu.h"
-#include "widgets/Dialogs.h"
-
-using namespace voxa;
+#include "shell/DesktopProgram.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(kAppTitle);
-
-  SingleInstance instance;
-  if (instance.AskRunningInstanceToRaise()) {
-    QApplication::setApplicationName("VOXA duplicate instance.");
-    return 0;
-  }
-  instance.Listen();
-
-  QtDialogs dialogs;
-  auto named = ProgramDirArgument(QApplication::arguments());
-  auto folder =
-      named ? DecideProgramFolder(ProgramFolderRequestFor(*named)) : Result<ProgramFolderChoice>(named.error());
-  if (!folder) {
-    dialogs.Critical(nullptr, folder.error().message);
-    return 1;
-  }
-  AppState state(folder->path);
-  UiContext ui{state, dialogs};
-  frmMainMenu mainMenu(ui);
-  QObject::connect(&instance, &SingleInstance::RaiseRequested, &mainMenu, [&mainMenu] {
-    mainMenu.setWindowState((mainMenu.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    mainMenu.showNormal();
-    mainMenu.raise();
-    mainMenu.activateWindow();
-    qInfo("VOXA: brought to the front by a second start");
-  });
-  mainMenu.onExit = [] { QApplication::quit(); };
-  mainMenu.onSelectDataDrive = [&] {
-    if (SelectDataFolder(ui, &mainMenu, false) == FolderOutcome::EndProgram) QApplication::quit();
-  };
-
-  if (!StartUp(ui, mainMenu)) return 0;
-  return app.exec();
+  return voxa::RunDesktopProgram(app);
 }

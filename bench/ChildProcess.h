@@ -1,0 +1,31 @@
+#pragma once
+// Runs a program as a child process and gives what it cost: the benchmarks of whole program
+// runs (start-up, command-line tool) count the child's own CPU time, not the caller's.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace voxa::bench {
+
+// The child's user and system CPU time in seconds; ends the benchmark program on a failure.
+inline double RunChildCpuSeconds(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) qFatal("cannot start %s", argv[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    qFatal("%s failed", argv[0]);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace voxa::bench
