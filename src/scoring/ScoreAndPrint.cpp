@@ -47,11 +47,24 @@ Status WriteReportFile(const QString& path, const QByteArray& bytes) {
   return WriteFileAtomically(path, bytes, QStringLiteral("the report file"), Durability::Rebuildable);
 }
 
+namespace {
+// A failed report must not leave an older one behind to be printed as this client's; when that
+// old file cannot be removed either, the error says so.
+Error WithoutOldReport(const QString& path, Error error) {
+  QFile old(path);
+  if (!old.exists() || old.remove()) return error;
+  error.message += QStringLiteral("\n\nThe old report file '%1' could not be removed (%2). It is not this client's "
+                                  "report: do not print it.")
+                       .arg(path, old.errorString());
+  return error;
+}
+}  // namespace
+
 Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption) {
   const QString path = QDir(programFolder).filePath(kReportFileName);
   auto report = ScoreClientReport(programFolder, client, slot, reportOption);
   Status written = report ? WriteReportFile(path, *report) : Status(report.error());
-  if (!written) QFile::remove(path);
+  if (!written) return WithoutOldReport(path, written.error());
   return written;
 }
 
@@ -59,10 +72,9 @@ Status ScoreAndPrintClient(AppState& state) {
   ScoreState constants;
   InitScoringConstants(constants, state);
   const qint16 slot = state.clients.CurrentClient;
-  if (slot < 1 || slot > state.clients.ClientCount) {
-    QFile::remove(state.ProgramFile(kReportFileName));
-    return MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot));
-  }
+  if (slot < 1 || slot > state.clients.ClientCount)
+    return WithoutOldReport(state.ProgramFile(kReportFileName),
+                            MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot)));
   return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
 }
 

@@ -210,6 +210,16 @@ void tst_CliReport::badDataFileWritesNoReport() {
   o = Cli({"report", "--program-dir", f.program.File("nowhere"), "--data-dir", f.data.path(), "--client", "1"});
   QCOMPARE(o.exitCode, 1);
   QVERIFY(o.err.contains("program folder"));
+
+  // An old report that cannot be removed (here a folder in its place, which no user can
+  // unlink) is named, so that nobody prints it as this client's.
+  QVERIFY(QDir(f.program.path()).mkpath("REPORT.PRN/held"));
+  o = Cli(f.Args("report") << "--client"
+                           << "1");
+  QCOMPARE(o.exitCode, 1);
+  QVERIFY2(o.err.contains("the file ends before") &&
+               o.err.contains("The old report file '" + f.program.File("REPORT.PRN") + "' could not be removed"),
+           qPrintable(o.err));
 }
 
 QTEST_GUILESS_MAIN(tst_CliReport)
