@@ -53,8 +53,9 @@ namespace {
 Error WithoutOldReport(const QString& path, Error error) {
   QFile old(path);
   if (!old.exists() || old.remove()) return error;
-  error.message += QStringLiteral("\n\nThe old report file '%1' could not be removed (%2). It is not this client's "
-                                  "report: do not print it.")
+  error.message += QStringLiteral(
+                       "\n\nThe old report file '%1' could not be removed (%2). It is not this client's "
+                       "report: do not print it.")
                        .arg(path, old.errorString());
   return error;
 }

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "base/ClientFile.h"
 #include "base/ClientStore.h"
@@ -40,6 +42,7 @@ class tst_FileSafety : public QObject {
   void linkStaysALink();
   void specialFilesAreRefusedAtOnce();
   void fullDiskKeepsOldFiles();
+  void killedWritesLeaveOldOrNew();
 };
 
 void tst_FileSafety::writeKeepsMode() {
@@ -139,5 +142,59 @@ void tst_FileSafety::fullDiskKeepsOldFiles() {
   QCOMPARE(left, (QStringList{"DATA401.VOX", "VOXA.ini", "filler"}));  // no temporary copy left
 }
 
-QTEST_GUILESS_MAIN(tst_FileSafety)
+namespace {
+constexpr const char* kWriteLoop = "--write-loop";
+
+// The child of the kill test: writes slot 1 with one name, then the other, until killed.
+int WriteLoop(const QString& folder) {
+  ClientStore store;
+  store.SetDataFolder(folder);
+  if (!store.LoadClientFile()) return 2;
+  for (int i = 0;; ++i) {
+    store.Slot(1).Set(ClientField::Name, i % 2 ? "Writer B" : "Writer A");
+    if (!store.WriteClientRecord(1)) return 3;
+  }
+}
+}  // namespace
+
+// A program killed at any moment of a write leaves the old file or the new one, never a mix,
+// and its temporary copy goes at the next load.
+void tst_FileSafety::killedWritesLeaveOldOrNew() {
+  QTemporaryDir dir;
+  WriteClientFile(dir.path(), {SampleClient("Ann Bell"), SampleClient("Cy Dunn"), SampleClient("Eve Fox")});
+  QByteArray versions[2];
+  for (int v = 0; v < 2; ++v) {
+    ClientStore store;
+    store.SetDataFolder(dir.path());
+    QVERIFY(store.LoadClientFile().ok());
+    store.Slot(1).Set(ClientField::Name, v ? "Writer B" : "Writer A");
+    QVERIFY(store.WriteClientRecord(1).ok());
+    versions[v] = ReadFileBytes(PathOf(dir));
+  }
+  int leftOver = 0;
+  for (int run = 0; run < 30; ++run) {
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {kWriteLoop, dir.path()});
+    QVERIFY(writer.waitForStarted());
+    QThread::usleep(2000 + run * 700);  // later each time, to land in every part of a write
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);  // still writing when killed
+    const QByteArray left = ReadFileBytes(PathOf(dir));
+    QVERIFY2(left == versions[0] || left == versions[1], qPrintable(QString("run %1").arg(run)));
+    leftOver += QFile::exists(TemporaryFileFor(PathOf(dir)));
+    ClientStore store;
+    store.SetDataFolder(dir.path());
+    QVERIFY(store.LoadClientFile().ok());
+    QVERIFY(!QFile::exists(TemporaryFileFor(PathOf(dir))));
+  }
+  qInfo("%d of 30 kills left a temporary copy, removed at the next load", leftOver);
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc == 3 && qstrcmp(argv[1], kWriteLoop) == 0) return WriteLoop(QString::fromLocal8Bit(argv[2]));
+  tst_FileSafety test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_FileSafety.moc"
