@@ -71,14 +71,13 @@ bool PassingFocus(QEvent* event) {
 }
 }  // namespace
 
-frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
   setObjectName("frmClientInfo");
   setWindowTitle("Client Information");
+  ActivateWhenShown();
   auto* outer = new QVBoxLayout(this);
-  msgPanel_ = new MsgPanel(this);
   // The long help lines of a locked form wrap rather than widen the window.
-  msgPanel_->setWordWrap(true);
-  menu_ = new MenuButtons(this, msgPanel_);
+  msgPanel()->setWordWrap(true);
 
   auto* frClient = new QGroupBox;
   frClient->setObjectName("frClient");
@@ -136,12 +135,11 @@ frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   auto* frameLayout = new QVBoxLayout(frClient);
   frameLayout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(menu_->Add("Information OK", kOkHelp));
-  buttons->addWidget(menu_->Add("Cancel Input", kCancelHelp));
+  buttons->addWidget(menu().Add("Information OK", kOkHelp));
+  buttons->addWidget(menu().Add("Cancel Input", kCancelHelp));
   frameLayout->addLayout(buttons);
-  connect(menu_, &MenuButtons::Chosen, this, &frmClientInfo::MenuChoice);
-  connect(menu_, &MenuButtons::Focused, this, [this](int index) {
-    if (index == kOk) msgPanel_->setText(OkHelp());
+  connect(&menu(), &MenuButtons::Focused, this, [this](int index) {
+    if (index == kOk) msgPanel()->setText(OkHelp());
   });
   // Text that reaches a list other than by a typed key (a middle-button paste) selects as typed text does.
   for (InfoField f : {InfoField::Gender, InfoField::Race, InfoField::Education})
@@ -149,12 +147,12 @@ frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
             [this, f](const QString& typed) { SelectByTypedText(f, typed, false); });
 
   for (size_t i = 0; i + 1 < fields_.size(); ++i) setTabOrder(fields_[i], fields_[i + 1]);
-  setTabOrder(cmbEducation_, menu_->Button(kOk));
-  setTabOrder(menu_->Button(kOk), menu_->Button(kCancel));
+  setTabOrder(cmbEducation_, menu().Button(kOk));
+  setTabOrder(menu().Button(kOk), menu().Button(kCancel));
 
   area_ = new CenteringArea(frClient, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel_);
+  outer->addWidget(msgPanel());
   txtName_->setFocus();
   resize(720, 480);
 }
@@ -172,9 +170,7 @@ void frmClientInfo::showEvent(QShowEvent* event) {
     loaded_ = true;
     Load();
   }
-  VoxaDialog::showEvent(event);
-  // Some platforms (offscreen, X without a window manager) send no activation.
-  QTimer::singleShot(0, this, &frmClientInfo::Activate);
+  MenuWindow::showEvent(event);
 }
 
 void frmClientInfo::Load() {
@@ -187,19 +183,19 @@ void frmClientInfo::Load() {
     s.CurrentNameDeleted = 0;
   }
   if (s.EditMode || s.ScanEditMode)
-    menu_->Button(kOk)->setFocus();
+    menu().Button(kOk)->setFocus();
   else
     txtName_->setFocus();
 }
 
 void frmClientInfo::Activate() {
   area_->Recenter();
-  if (!menu_->Button(kOk)->hasFocus() && !menu_->Button(kCancel)->hasFocus()) menu_->ClearMenuHighlight();
+  if (!menu().Button(kOk)->hasFocus() && !menu().Button(kCancel)->hasFocus()) menu().ClearMenuHighlight();
   if (opened_ || !isVisible()) return;
   opened_ = true;
   AppState& s = state();
   if (s.EditMode || s.ScanEditMode)
-    menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+    menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
   else
     txtName_->setFocus(Qt::OtherFocusReason);
   if (s.CurrentNameDeleted == 1) {
@@ -256,7 +252,7 @@ void frmClientInfo::RecordToDB() { ValuesToRecord(Values(), state().clients.Curr
 void frmClientInfo::LockClientFields() {
   for (QWidget* f : fields_) f->setEnabled(false);
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || !focus->isEnabled() || focus->window() != this) menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+  if (!focus || !focus->isEnabled() || focus->window() != this) menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmClientInfo::ShowEditLimitMessage() {
@@ -279,7 +275,7 @@ void frmClientInfo::CountFieldEdit(InfoField field) {
       if (!isVisible()) return;
       ShowEditLimitMessage();
       activateWindow();
-      menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+      menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
     });
   }
 }
@@ -294,7 +290,7 @@ void frmClientInfo::MoveFocusTo(QWidget* target) {
   target->setFocus(Qt::TabFocusReason);
   // Leaving the field may have locked the form (the third change): the focus then rests on OK.
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || !focus->isEnabled()) menu_->Button(kOk)->setFocus(Qt::OtherFocusReason);
+  if (!focus || !focus->isEnabled()) menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmClientInfo::FieldError(InfoField field) {
@@ -305,7 +301,7 @@ void frmClientInfo::FieldError(InfoField field) {
 
 void frmClientInfo::EnterKey(InfoField field) {
   const int next = Index(field) + 1;
-  QWidget* nextField = next < static_cast<int>(fields_.size()) ? fields_[next] : menu_->Button(kOk);
+  QWidget* nextField = next < static_cast<int>(fields_.size()) ? fields_[next] : menu().Button(kOk);
   switch (field) {
     case InfoField::Name:
       if (IsBlank(txtName_->text())) return FieldError(field);
@@ -428,7 +424,7 @@ bool frmClientInfo::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   const int index = FieldOf(watched);
-  if (index < 0 || closing_) return VoxaDialog::eventFilter(watched, event);
+  if (index < 0 || closing_) return MenuWindow::eventFilter(watched, event);
   const InfoField field = kInfoFields[index];
   switch (event->type()) {
     case QEvent::KeyPress: {
@@ -459,7 +455,7 @@ bool frmClientInfo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmClientInfo::FieldFocusIn(InfoField field) {
-  msgPanel_->setText(InfoFieldHelp(field));
+  msgPanel()->setText(InfoFieldHelp(field));
   SelectAllText();
   SetBold(labels_[Index(field)], true);
 }
@@ -514,7 +510,7 @@ void frmClientInfo::InformationOk() {
 void frmClientInfo::reject() {
   closing_ = true;
   state().ProceedFlag = false;
-  VoxaDialog::reject();
+  MenuWindow::reject();
 }
 
 }  // namespace voxa

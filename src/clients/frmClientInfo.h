@@ -7,8 +7,7 @@
 
 #include "clients/ClientInfoEdits.h"
 #include "clients/ClientInfoFields.h"
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +16,7 @@ namespace voxa {
 
 class CenteringArea;
 
-class frmClientInfo : public VoxaDialog {
+class frmClientInfo : public MenuWindow {
   Q_OBJECT
  public:
   frmClientInfo(UiContext& ui, QWidget* parent = nullptr);
@@ -39,7 +38,6 @@ class frmClientInfo : public VoxaDialog {
   void ShowEditLimitMessage();
 
   void Activate() override;
-  MenuButtons& menu() { return *menu_; }
 
  public slots:
   // Escape and the close box count as Cancel Input.
@@ -51,7 +49,7 @@ class frmClientInfo : public VoxaDialog {
 
  private:
   void Load();
-  void MenuChoice(int index);
+  void MenuChoice(int index) override;
   void InformationOk();
   // The Enter and Tab rule of a field: moves on, or reports the field and keeps the focus.
   void EnterKey(InfoField field);
@@ -68,9 +66,7 @@ class frmClientInfo : public VoxaDialog {
   QString CurrentValue(InfoField field) const;
   QString OkHelp() const;
 
-  MenuButtons* menu_ = nullptr;
   CenteringArea* area_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
   QLineEdit* txtName_ = nullptr;
   QLineEdit* txtSSN_ = nullptr;
   QLineEdit* txtAge_ = nullptr;

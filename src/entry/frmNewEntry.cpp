@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "base/ProgramDb.h"
-#include "widgets/MenuButtons.h"
 #include "widgets/Twips.h"
 
 namespace voxa {
@@ -50,7 +49,7 @@ void SetLook(QTableWidgetItem* cell, const QString& text, const QColor& back, co
 }
 }  // namespace
 
-frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
   // Building the grids is the window's long step; no events run meanwhile, so no key can
   // reach a half-built grid.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -91,38 +90,30 @@ frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent
     loadError_ = grids.error().message;
   }
 
-  msgPanel_ = new MsgPanel(this);
-  buttons_ = new MenuButtons(this, msgPanel_);
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
-  buttonRow->addWidget(buttons_->Add("Save", kSaveHelp));
-  buttonRow->addWidget(buttons_->Add("Cancel", kCancelHelp));
+  buttonRow->addWidget(menu().Add("Save", kSaveHelp));
+  buttonRow->addWidget(menu().Add("Cancel", kCancelHelp));
   buttonRow->addStretch(1);
   inner->addLayout(buttonRow);
-  connect(buttons_, &MenuButtons::Chosen, this, [this](int index) {
-    if (index == 0)
-      Save();
-    else
-      reject();
-  });
 
   area_ = new CenteringArea(frEntry, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel_);
+  outer->addWidget(msgPanel());
 
   QWidget* previous = nullptr;
   for (QTableWidget* grid : grids_) {
     if (previous) setTabOrder(previous, grid);
     previous = grid;
   }
-  if (previous) setTabOrder(previous, buttons_->Button(0));
-  setTabOrder(buttons_->Button(0), buttons_->Button(1));
-  buttons_->Button(0)->setEnabled(entry_ != nullptr);
+  if (previous) setTabOrder(previous, menu().Button(0));
+  setTabOrder(menu().Button(0), menu().Button(1));
+  menu().Button(0)->setEnabled(entry_ != nullptr);
 
   if (entry_) {
     FillGrids();
     HighlightRow(0);
-    msgPanel_->setText(AnswerLegend(entry_->Grid(0).type));
+    msgPanel()->setText(AnswerLegend(entry_->Grid(0).type));
     grids_[0]->setFocus();
   }
   resize(TwipsToPixels(9600, this), TwipsToPixels(7800, this));
@@ -130,6 +121,13 @@ frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent
 }
 
 frmNewEntry::~frmNewEntry() = default;
+
+void frmNewEntry::MenuChoice(int index) {
+  if (index == 0)
+    Save();
+  else
+    reject();
+}
 
 QTableWidget* frmNewEntry::CreateGrid(int index, const AnswerGrid& grid) {
   auto* table = new QTableWidget(grid.Rows(), grid.Columns() + 1);
@@ -303,7 +301,7 @@ bool frmNewEntry::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       case QEvent::FocusIn:
-        msgPanel_->setText(AnswerLegend(entry_->Grid(grid).type));
+        msgPanel()->setText(AnswerLegend(entry_->Grid(grid).type));
         SelectRow(grid, entry_->Row(grid));
         break;
       case QEvent::FocusOut:
@@ -313,13 +311,13 @@ bool frmNewEntry::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  return VoxaDialog::eventFilter(watched, event);
+  return MenuWindow::eventFilter(watched, event);
 }
 
 void frmNewEntry::Activate() { area_->Recenter(); }
 
 void frmNewEntry::showEvent(QShowEvent* e) {
-  VoxaDialog::showEvent(e);
+  MenuWindow::showEvent(e);
   if (notesShown_) return;
   notesShown_ = true;
   // Told once the window is up, so the message stands over the window it is about.
@@ -344,8 +342,8 @@ void frmNewEntry::ShowLoadNotes() {
 
 void frmNewEntry::Save() {
   if (finished_ || !entry_) return;
-  buttons_->Button(0)->setEnabled(false);
-  buttons_->Button(1)->setEnabled(false);
+  menu().Button(0)->setEnabled(false);
+  menu().Button(1)->setEnabled(false);
   ClientStore& clients = state().clients;
   ClientRecord& record = clients.Current();
   const ClientRecord before = record;
@@ -354,9 +352,9 @@ void frmNewEntry::Save() {
     // Nothing is counted or announced as saved; the keyed answers stay for another try.
     record = before;
     dialogs().Critical(this, written.error().message + "\n\nThe answers were not saved.", kCaption);
-    buttons_->Button(0)->setEnabled(true);
-    buttons_->Button(1)->setEnabled(true);
-    buttons_->Button(0)->setFocus();
+    menu().Button(0)->setEnabled(true);
+    menu().Button(1)->setEnabled(true);
+    menu().Button(0)->setFocus();
     return;
   }
   if (!state().EditMode) clients.CommitNewClient();
@@ -374,7 +372,7 @@ void frmNewEntry::reject() {
       state().clients.CurrentClient = 1;
     }
   }
-  VoxaDialog::reject();
+  MenuWindow::reject();
 }
 
 }  // namespace voxa

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entry/ResponseEntry.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QKeyEvent;
 class QLabel;
@@ -17,9 +17,8 @@ class QTableWidget;
 namespace voxa {
 
 class CenteringArea;
-class MenuButtons;
 
-class frmNewEntry : public VoxaDialog {
+class frmNewEntry : public MenuWindow {
   Q_OBJECT
  public:
   frmNewEntry(UiContext& ui, QWidget* parent = nullptr);
@@ -40,6 +39,7 @@ class frmNewEntry : public VoxaDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void MenuChoice(int index) override;
   void Build(const std::vector<AnswerGrid>& grids);
   QTableWidget* CreateGrid(int index, const AnswerGrid& grid);
   void FillGrids();
@@ -65,8 +65,6 @@ class frmNewEntry : public VoxaDialog {
   CenteringArea* area_ = nullptr;
   std::vector<QTableWidget*> grids_;
   std::vector<QLabel*> sections_;
-  MenuButtons* buttons_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
 };
 
 }  // namespace voxa

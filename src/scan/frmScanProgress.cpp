@@ -18,7 +18,7 @@ constexpr int kPollMs = 20;
 constexpr int kQuietMs = 150;
 }  // namespace
 
-frmScanProgress::frmScanProgress(UiContext& ui, QWidget* parent, const QString& text) : VoxaDialog(ui, parent) {
+frmScanProgress::frmScanProgress(UiContext& ui, QWidget* parent, const QString& text) : MenuWindow(ui, parent) {
   setObjectName("frmScanProgress");
   setWindowTitle(ScanMessages::kTitle);
   auto* layout = new QVBoxLayout(this);
@@ -33,23 +33,20 @@ frmScanProgress::frmScanProgress(UiContext& ui, QWidget* parent, const QString& 
   bar->setTextVisible(false);
   layout->addWidget(bar);
 
-  auto* msgPanel = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(menu_->Add("Cancel", "Stop and return without scanning."));
+  buttons->addWidget(menu().Add("Cancel", "Stop and return without scanning."));
   buttons->addStretch();
   layout->addLayout(buttons);
-  layout->addWidget(msgPanel);
-  connect(menu_, &MenuButtons::Chosen, this, [this](int) { reject(); });
-  menu_->Button(0)->setFocus();
+  layout->addWidget(msgPanel());
+  menu().Button(0)->setFocus();
 }
 
-void frmScanProgress::Activate() { menu_->HighlightMenuChoice(0); }
+void frmScanProgress::Activate() { menu().HighlightMenuChoice(0); }
 
 void frmScanProgress::reject() {
-  if (!menu_->Button(0)->isEnabled()) return;
-  menu_->Button(0)->setEnabled(false);
+  if (!menu().Button(0)->isEnabled()) return;
+  menu().Button(0)->setEnabled(false);
   lblProgress_->setText("Cancelling...");
   emit CancelRequested();
 }

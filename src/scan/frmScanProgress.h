@@ -6,14 +6,13 @@
 #include <optional>
 #include <stop_token>
 
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QLabel;
 
 namespace voxa {
 
-class frmScanProgress : public VoxaDialog {
+class frmScanProgress : public MenuWindow {
   Q_OBJECT
  public:
   frmScanProgress(UiContext& ui, QWidget* parent, const QString& text);
@@ -27,7 +26,7 @@ class frmScanProgress : public VoxaDialog {
   void reject() override;
 
  private:
-  MenuButtons* menu_ = nullptr;
+  void MenuChoice(int) override { reject(); }  // Cancel is the only button
   QLabel* lblProgress_ = nullptr;
 };
 

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "scoring/PrintBatch.h"
-#include "widgets/MenuButtons.h"
 #include "widgets/MonoFont.h"
 #include "widgets/WindowRoutines.h"
 
@@ -27,12 +26,9 @@ const char* kInstructions =
     "Return to Main Menu cancels the selections and prints nothing.";
 }  // namespace
 
-frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
   setObjectName("frmPrintSelected");
   setWindowTitle("Print Selected Reports");
-
-  msgPanel_ = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel_);
 
   fraAll_ = new QWidget;
   fraAll_->setObjectName("fraAll");
@@ -44,9 +40,9 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
   txtInstructions_->setFocusPolicy(Qt::NoFocus);
   txtInstructions_->setMinimumSize(260, 200);
   left->addWidget(txtInstructions_, 1);
-  left->addWidget(menu_->Add("Print Selected", "Print selected client reports"));
-  left->addWidget(menu_->Add("Select All", "Select all client reports for printing"));
-  left->addWidget(menu_->Add("Return to Main Menu", "Cancel selections and printing."));
+  left->addWidget(menu().Add("Print Selected", "Print selected client reports"));
+  left->addWidget(menu().Add("Select All", "Select all client reports for printing"));
+  left->addWidget(menu().Add("Return to Main Menu", "Cancel selections and printing."));
   frameLayout->addLayout(left);
 
   fraClient_ = new QGroupBox("Client List", fraAll_);
@@ -64,11 +60,10 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
   auto* layout = new QVBoxLayout(this);
   area_ = new CenteringArea(fraAll_, 1000, this);
   layout->addWidget(area_, 1);
-  layout->addWidget(msgPanel_);
+  layout->addWidget(msgPanel());
 
-  setTabOrder(lbNameDisplay_, menu_->Button(kPrintSelected));
-  for (int i = 0; i < menu_->LastIndex(); ++i) setTabOrder(menu_->Button(i), menu_->Button(i + 1));
-  connect(menu_, &MenuButtons::Chosen, this, &frmPrintSelected::MenuChoice);
+  setTabOrder(lbNameDisplay_, menu().Button(kPrintSelected));
+  for (int i = 0; i < menu().LastIndex(); ++i) setTabOrder(menu().Button(i), menu().Button(i + 1));
   lbNameDisplay_->installEventFilter(this);
   lbNameDisplay_->viewport()->installEventFilter(this);
   resize(720, 520);
@@ -76,7 +71,7 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : VoxaDialog(
 
 void frmPrintSelected::Activate() {
   area_->Recenter();
-  menu_->ClearMenuHighlight();
+  menu().ClearMenuHighlight();
   // The client table cannot change while this window is open: filling the list once keeps
   // the user's selections over later activations (after a message box, another window).
   if (!filled_) FillList();
@@ -94,7 +89,7 @@ void frmPrintSelected::FillList() {
 
 void frmPrintSelected::UpdatePrintButton() {
   const QListWidgetItem* current = lbNameDisplay_->currentItem();
-  menu_->Button(kPrintSelected)->setEnabled(current && !current->text().isEmpty());
+  menu().Button(kPrintSelected)->setEnabled(current && !current->text().isEmpty());
 }
 
 bool frmPrintSelected::eventFilter(QObject* watched, QEvent* e) {
@@ -103,13 +98,13 @@ bool frmPrintSelected::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::FocusIn:
         SetPanelColors(fraClient_, kFocusCyan, Qt::black);
         SetBold(fraClient_, true);
-        msgPanel_->setText(kListHelp);
+        msgPanel()->setText(kListHelp);
         UpdatePrintButton();
         break;
       case QEvent::FocusOut:
         SetPanelColors(fraClient_, kPanelBlue, Qt::white);
         SetBold(fraClient_, false);
-        msgPanel_->clear();
+        msgPanel()->clear();
         break;
       case QEvent::KeyPress:
         QTimer::singleShot(0, this, &frmPrintSelected::UpdatePrintButton);
@@ -120,7 +115,7 @@ bool frmPrintSelected::eventFilter(QObject* watched, QEvent* e) {
   } else if (watched == lbNameDisplay_->viewport() && e->type() == QEvent::MouseButtonRelease) {
     QTimer::singleShot(0, this, &frmPrintSelected::UpdatePrintButton);
   }
-  return VoxaDialog::eventFilter(watched, e);
+  return MenuWindow::eventFilter(watched, e);
 }
 
 void frmPrintSelected::MenuChoice(int index) {

@@ -23,7 +23,7 @@ class AsteriskStyle : public QProxyStyle {
 };
 }  // namespace
 
-frmMyInputBox::frmMyInputBox(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmMyInputBox::frmMyInputBox(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent, HelpLine::None) {
   setObjectName("frmMyInputBox");
   setWindowTitle("MyInputBox");
   auto* layout = new QVBoxLayout(this);
@@ -42,14 +42,12 @@ frmMyInputBox::frmMyInputBox(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   txtInput_->installEventFilter(this);
   layout->addWidget(txtInput_);
 
-  menu_ = new MenuButtons(this, nullptr);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(menu_->Add("Information OK", QString()));
-  buttons->addWidget(menu_->Add("Cancel Input", QString()));
+  buttons->addWidget(menu().Add("Information OK", QString()));
+  buttons->addWidget(menu().Add("Cancel Input", QString()));
   layout->addLayout(buttons);
-  setTabOrder(txtInput_, menu_->Button(kOk));
-  setTabOrder(menu_->Button(kOk), menu_->Button(kCancel));
-  connect(menu_, &MenuButtons::Chosen, this, &frmMyInputBox::MenuChoice);
+  setTabOrder(txtInput_, menu().Button(kOk));
+  setTabOrder(menu().Button(kOk), menu().Button(kCancel));
 
   txtInput_->setFocus();
 }
@@ -70,18 +68,18 @@ void frmMyInputBox::SetHelpMessage(const QString& text) {
 }
 
 void frmMyInputBox::Activate() {
-  if (!menu_->Button(kOk)->hasFocus() && !menu_->Button(kCancel)->hasFocus()) menu_->ClearMenuHighlight();
+  if (!menu().Button(kOk)->hasFocus() && !menu().Button(kCancel)->hasFocus()) menu().ClearMenuHighlight();
 }
 
 bool frmMyInputBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtInput_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      menu_->Button(kOk)->setFocus(Qt::TabFocusReason);
+      menu().Button(kOk)->setFocus(Qt::TabFocusReason);
       return true;
     }
   }
-  return VoxaDialog::eventFilter(watched, event);
+  return MenuWindow::eventFilter(watched, event);
 }
 
 void frmMyInputBox::MenuChoice(int index) {
@@ -101,7 +99,7 @@ void frmMyInputBox::MenuChoice(int index) {
 
 void frmMyInputBox::reject() {
   cancelled_ = true;
-  VoxaDialog::reject();
+  MenuWindow::reject();
 }
 
 }  // namespace voxa

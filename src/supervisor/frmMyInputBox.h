@@ -1,14 +1,13 @@
 #pragma once
 // The program's own one-line input box, on the menu-button convention: the caller sets the
 // caption and the properties, runs exec(), then reads Cancelled() and InputValue().
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QLineEdit;
 
 namespace voxa {
 
-class frmMyInputBox : public VoxaDialog {
+class frmMyInputBox : public MenuWindow {
   Q_OBJECT
  public:
   frmMyInputBox(UiContext& ui, QWidget* parent = nullptr);
@@ -24,7 +23,6 @@ class frmMyInputBox : public VoxaDialog {
   bool Cancelled() const { return cancelled_; }
 
   void Activate() override;
-  MenuButtons& menu() { return *menu_; }
 
  public slots:
   // Escape and the window's close box count as Cancel Input.
@@ -34,9 +32,8 @@ class frmMyInputBox : public VoxaDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void MenuChoice(int index);
+  void MenuChoice(int index) override;
 
-  MenuButtons* menu_ = nullptr;
   QLineEdit* txtInput_ = nullptr;
   QLabel* lblHelpMsg_ = nullptr;
   bool passwordInput_ = false;

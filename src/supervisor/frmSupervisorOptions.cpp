@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "supervisor/CheckSecretCode.h"
@@ -43,12 +42,11 @@ QWidget* Page(QWidget* frame) {
 }  // namespace
 
 frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads, QWidget* parent)
-    : VoxaDialog(ui, parent), roads_(std::move(roads)) {
+    : MenuWindow(ui, parent), roads_(std::move(roads)) {
   setObjectName("frmSupervisorOptions");
   setWindowTitle("Supervisor Operations");
+  ActivateWhenShown();
   auto* outer = new QVBoxLayout(this);
-  msgPanel_ = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel_);
 
   auto* frControls = new QWidget;
   frControls->setObjectName("frControls");
@@ -123,14 +121,13 @@ frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads,
   controls->addWidget(frCurrentClient);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(menu_->Add("Execute Selection", "Perform the selected operation."));
-  buttons->addWidget(menu_->Add("Go to Main Menu", "Close the Utilities window returning to the Main Menu."));
+  buttons->addWidget(menu().Add("Execute Selection", "Perform the selected operation."));
+  buttons->addWidget(menu().Add("Go to Main Menu", "Close the Utilities window returning to the Main Menu."));
   controls->addLayout(buttons);
-  connect(menu_, &MenuButtons::Chosen, this, &frmSupervisorOptions::MenuChoice);
 
   area_ = new CenteringArea(frControls, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel_);
+  outer->addWidget(msgPanel());
 
   sstSupervisorOperations_->tabBar()->setFocus();
 
@@ -148,12 +145,6 @@ QString frmSupervisorOptions::CurrentClientName() const {
   return clients.ClientCount >= 1 ? clients.Slot(clients.CurrentClient).Name() : QString("No Clients");
 }
 
-void frmSupervisorOptions::showEvent(QShowEvent* event) {
-  VoxaDialog::showEvent(event);
-  // Some platforms (offscreen, X without a window manager) send no activation.
-  QTimer::singleShot(0, this, &frmSupervisorOptions::Activate);
-}
-
 void frmSupervisorOptions::Activate() {
   area_->Recenter();
   if (!sstSupervisorOperations_->tabBar()->hasFocus()) SetPanelColors(sstSupervisorOperations_->tabBar(), kPanelBlue);
@@ -167,17 +158,17 @@ void frmSupervisorOptions::Activate() {
 bool frmSupervisorOptions::eventFilter(QObject* watched, QEvent* event) {
   const bool focusIn = event->type() == QEvent::FocusIn;
   const bool focusOut = event->type() == QEvent::FocusOut;
-  if (!focusIn && !focusOut) return VoxaDialog::eventFilter(watched, event);
+  if (!focusIn && !focusOut) return MenuWindow::eventFilter(watched, event);
   if (watched == sstSupervisorOperations_->tabBar()) {
     SetPanelColors(sstSupervisorOperations_->tabBar(), focusIn ? kFocusCyan : kPanelBlue);
   }
   for (int i = 0; i < 3; ++i) {
     if (watched == optPrintOption_[i] || watched == optReportOption_[i]) {
       SetBold(static_cast<QWidget*>(watched), focusIn);
-      if (focusIn) msgPanel_->setText(watched == optPrintOption_[i] ? kPrintOptionHelp : kReportOptionHelp);
+      if (focusIn) msgPanel()->setText(watched == optPrintOption_[i] ? kPrintOptionHelp : kReportOptionHelp);
     }
   }
-  return VoxaDialog::eventFilter(watched, event);
+  return MenuWindow::eventFilter(watched, event);
 }
 
 bool frmSupervisorOptions::focusNextPrevChild(bool next) {
@@ -188,8 +179,8 @@ bool frmSupervisorOptions::focusNextPrevChild(bool next) {
     chain.push_back(optPrintOption_[printOption_]);
     chain.push_back(optReportOption_[state().ReportOption]);
   }
-  chain.push_back(menu_->Button(kExecute));
-  chain.push_back(menu_->Button(kMainMenu));
+  chain.push_back(menu().Button(kExecute));
+  chain.push_back(menu().Button(kMainMenu));
   QWidget* focused = focusWidget();
   int at = -1;
   for (int i = 0; i < static_cast<int>(chain.size()); ++i) {
@@ -211,16 +202,16 @@ void frmSupervisorOptions::ShowTab(int index) {
   lastTab_ = index;
   switch (index) {
     case kReportsTab:
-      msgPanel_->clear();
+      msgPanel()->clear();
       lblNameDisplay_->setText(CurrentClientName());
       optPrintOption_[printOption_]->setChecked(true);
       break;
     case kVerifyTab:
-      msgPanel_->setText("Click Execute to perform data verification.");
+      msgPanel()->setText("Click Execute to perform data verification.");
       lblNameDisplay_->setText(CurrentClientName());
       break;
     case kDeleteTab:
-      msgPanel_->setText("Click Execute to perform delete names operation.");
+      msgPanel()->setText("Click Execute to perform delete names operation.");
       lblNameDisplay_->setText("All Clients");
       break;
   }

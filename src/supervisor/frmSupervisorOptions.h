@@ -4,8 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QRadioButton;
 class QTabWidget;
@@ -23,7 +22,7 @@ struct SupervisorRoads {
   std::function<void(QWidget*)> VerifyData;     // double entry of the current client's answers
 };
 
-class frmSupervisorOptions : public VoxaDialog {
+class frmSupervisorOptions : public MenuWindow {
   Q_OBJECT
  public:
   enum Tab { kReportsTab = 0, kVerifyTab = 1, kDeleteTab = 2 };
@@ -31,16 +30,14 @@ class frmSupervisorOptions : public VoxaDialog {
   frmSupervisorOptions(UiContext& ui, SupervisorRoads roads, QWidget* parent = nullptr);
 
   void Activate() override;
-  MenuButtons& menu() { return *menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowTab(int index);
-  void MenuChoice(int index);
+  void MenuChoice(int index) override;
   void Execute();
   // The refusal of every operation on an empty store; true when it refused.
   bool RefuseEmptyStore(const QString& title);
@@ -48,13 +45,11 @@ class frmSupervisorOptions : public VoxaDialog {
   QString CurrentClientName() const;
 
   SupervisorRoads roads_;
-  MenuButtons* menu_ = nullptr;
   CenteringArea* area_ = nullptr;
   QTabWidget* sstSupervisorOperations_ = nullptr;
   std::array<QRadioButton*, 3> optPrintOption_{};
   std::array<QRadioButton*, 3> optReportOption_{};
   QLabel* lblNameDisplay_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
 
   int lastTab_ = 0;
   int printOption_ = 0;

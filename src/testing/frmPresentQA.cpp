@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/ProgramDb.h"
@@ -16,7 +15,6 @@
 #include "testing/SoundPaths.h"
 #include "testing/TestInstructions.h"
 #include "testing/VoiceFiles.h"
-#include "widgets/MenuButtons.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {
@@ -51,9 +49,10 @@ Result<std::vector<QuestionItem>> ReadBank(const QString& databasePath, const QS
 }  // namespace
 
 frmPresentQA::frmPresentQA(UiContext& ui, const QString& language, QWidget* parent)
-    : VoxaDialog(ui, parent), language_(language), audio_(std::make_unique<AudioPlayer>(ui.dialogs, this)) {
+    : MenuWindow(ui, parent), language_(language), audio_(std::make_unique<AudioPlayer>(ui.dialogs, this)) {
   setObjectName("frmPresentQA");
   setWindowTitle(QStringLiteral("Question Presentation"));
+  ActivateWhenShown();
   BuildLayout();
   soundFolder_ = ResolveSoundFolder(state().SoundFolder, state().ProgramFolder);
 
@@ -84,8 +83,6 @@ void frmPresentQA::BuildLayout() {
   auto* outer = new QVBoxLayout(this);
   // Rows shown and hidden per item must not resize the window.
   outer->setSizeConstraint(QLayout::SetNoConstraint);
-  msgPanel_ = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel_);
 
   auto* stack = new QWidget;
   auto* stackLayout = new QGridLayout(stack);
@@ -119,10 +116,10 @@ void frmPresentQA::BuildLayout() {
   fraAnswer_->setObjectName("fraAnswer");
   auto* answerLayout = new QVBoxLayout(fraAnswer_);
   for (int i = 0; i < kMaxAnswers; ++i) {
-    QFrame* panel = menu_->Add(QString(), QString());
+    QFrame* panel = menu().Add(QString(), QString());
     panel->setFixedHeight(56);  // a hidden row's panel keeps its place
     answerLayout->addWidget(panel);
-    QPushButton* button = menu_->Button(i);
+    QPushButton* button = menu().Button(i);
     button->setMinimumHeight(44);
     auto* inside = new QVBoxLayout(button);
     inside->setContentsMargins(5, 5, 5, 5);
@@ -142,30 +139,23 @@ void frmPresentQA::BuildLayout() {
   stackLayout->addWidget(fraInstructions_, 0, 0);
   area_ = new CenteringArea(stack, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel_);
+  outer->addWidget(msgPanel());
 
   txtInstructions_->installEventFilter(this);
   txtQuestion_->installEventFilter(this);
   setTabOrder(txtInstructions_, txtQuestion_);
-  setTabOrder(txtQuestion_, menu_->Button(0));
-  for (int i = 0; i + 1 < kMaxAnswers; ++i) setTabOrder(menu_->Button(i), menu_->Button(i + 1));
+  setTabOrder(txtQuestion_, menu().Button(0));
+  for (int i = 0; i + 1 < kMaxAnswers; ++i) setTabOrder(menu().Button(i), menu().Button(i + 1));
 
-  connect(menu_, &MenuButtons::Focused, this, &frmPresentQA::AnswerFocusIn);
-  connect(menu_, &MenuButtons::Chosen, this, &frmPresentQA::ChooseAnswer);
+  connect(&menu(), &MenuButtons::Focused, this, &frmPresentQA::AnswerFocusIn);
   resize(940, 740);
 }
 
 int frmPresentQA::exec() {
-  if (loadError_.isEmpty()) return VoxaDialog::exec();
+  if (loadError_.isEmpty()) return MenuWindow::exec();
   dialogs().Critical(parentWidget(), loadError_);
   EmergencyExit();
   return QDialog::Rejected;
-}
-
-void frmPresentQA::showEvent(QShowEvent* event) {
-  VoxaDialog::showEvent(event);
-  // Some platforms (offscreen, X without a window manager) send no activation.
-  QTimer::singleShot(0, this, &frmPresentQA::Activate);
 }
 
 void frmPresentQA::Activate() {
@@ -174,11 +164,11 @@ void frmPresentQA::Activate() {
   area_->Recenter();
   if (IsSpanish(language_)) setWindowTitle(TextsFor(language_).caption);
   audio_->InitAudio();
-  for (int i = 0; i < kMaxAnswers; ++i) menu_->SetHelp(i, AnswerHelpLine(language_, audio_->AudioOn()));
+  for (int i = 0; i < kMaxAnswers; ++i) menu().SetHelp(i, AnswerHelpLine(language_, audio_->AudioOn()));
   showingIntroduction_ = true;
   TestInstructions(0);
   PlaySound(kInstructionAudioFiles[0]);
-  menu_->ClearMenuHighlight();
+  menu().ClearMenuHighlight();
 }
 
 bool frmPresentQA::InstructionsShowing() const { return fraInstructions_->isVisible(); }
@@ -188,7 +178,7 @@ void frmPresentQA::TestInstructions(int section) {
   txtInstructions_->clear();
   fraInstructions_->setVisible(true);
   fraInstructions_->raise();
-  msgPanel_->setText(InstructionHelpLine(language_, section));
+  msgPanel()->setText(InstructionHelpLine(language_, section));
   txtInstructions_->setPlainText(instructionTexts_.at(section));
   txtInstructions_->setFocus(Qt::OtherFocusReason);
 }
@@ -202,7 +192,7 @@ void frmPresentQA::LeaveInstructions() {
     PlaySound(kInstructionAudioFiles[1]);
     return;
   }
-  msgPanel_->setText(TextsFor(language_).afterInstructions);
+  msgPanel()->setText(TextsFor(language_).afterInstructions);
   txtQuestion_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -231,16 +221,16 @@ void frmPresentQA::ShowItem() {
       txtButtonText_[i]->setPlainText(item.Answers[i]);
       choiceAudioFile_[i] = item.ChoiceAudio[i] + QStringLiteral(".wav");
     }
-    menu_->Button(i)->setVisible(present);
+    menu().Button(i)->setVisible(present);
   }
   txtQuestion_->moveCursor(QTextCursor::Start);
 }
 
-void frmPresentQA::ChooseAnswer(int row) {
+void frmPresentQA::MenuChoice(int row) {
   if (InstructionsShowing() || !fraAnswer_->isVisible()) return;
   const PresentationModel::Choice choice = model_->Choose(row);
   SetBold(txtButtonText_[row], false);
-  SetPanelColors(menu_->Panel(row), kPanelBlue);
+  SetPanelColors(menu().Panel(row), kPanelBlue);
   const PresentationTexts& texts = TextsFor(language_);
   if (choice.sectionEnded > 0) {
     StopSound();
@@ -251,7 +241,7 @@ void frmPresentQA::ChooseAnswer(int row) {
       fraQuestions_->setVisible(true);
       fraAnswer_->setVisible(true);
     } else {
-      msgPanel_->clear();
+      msgPanel()->clear();
       dialogs().Message(this, texts.completion, MsgButtons::Ok, MsgIcon::None, texts.noteTitle);
     }
   }
@@ -269,7 +259,7 @@ void frmPresentQA::SectionCompleteNote() {
   fraInstructions_->setVisible(false);
   frQandA_->setVisible(false);
   const PresentationTexts& texts = TextsFor(language_);
-  msgPanel_->setText(texts.sectionNotePanel);
+  msgPanel()->setText(texts.sectionNotePanel);
   dialogs().Message(this, texts.sectionNote, MsgButtons::Ok, MsgIcon::None, texts.noteTitle);
   fraInstructions_->setVisible(instructionsVisible);
   frQandA_->setVisible(qaVisible);
@@ -283,7 +273,7 @@ void frmPresentQA::GoBack() {
   ShowItem();
   // Through an answer row, so that the question box receives the focus anew and the earlier
   // statement is read again.
-  menu_->Button(0)->setFocus(Qt::OtherFocusReason);
+  menu().Button(0)->setFocus(Qt::OtherFocusReason);
   txtQuestion_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -330,11 +320,11 @@ void frmPresentQA::closeEvent(QCloseEvent* event) {
     return;
   }
   StopSound();
-  VoxaDialog::closeEvent(event);
+  MenuWindow::closeEvent(event);
 }
 
 void frmPresentQA::reject() {
-  if (closing_ || !model_) VoxaDialog::reject();
+  if (closing_ || !model_) MenuWindow::reject();
 }
 
 void frmPresentQA::PlaySound(const QString& fileName) {
@@ -350,9 +340,9 @@ void frmPresentQA::QuestionFocusIn() {
     txtInstructions_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  menu_->ClearMenuHighlight();
+  menu().ClearMenuHighlight();
   SetTextColors(txtQuestion_, kFocusCyan, Qt::black);
-  msgPanel_->setText(TextsFor(language_).questionHelp);
+  msgPanel()->setText(TextsFor(language_).questionHelp);
   PlaySound(questionAudioFile_);
 }
 
@@ -401,13 +391,13 @@ bool frmPresentQA::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::FocusOut) {
       SetTextColors(txtQuestion_, kPanelBlue, Qt::white);
     } else if (type == QEvent::KeyPress) {
-      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) menu_->Button(0)->setFocus(Qt::TabFocusReason);
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) menu().Button(0)->setFocus(Qt::TabFocusReason);
       return true;
     }
     return false;
   }
   for (int i = 0; i < kMaxAnswers; ++i) {
-    if (watched == menu_->Button(i)) {
+    if (watched == menu().Button(i)) {
       if (type == QEvent::FocusOut) {
         SetBold(txtButtonText_[i], false);
       } else if (type == QEvent::KeyPress) {
@@ -422,13 +412,13 @@ bool frmPresentQA::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtButtonText_[i]->viewport()) {
       if (type == QEvent::MouseButtonPress) {
-        ChooseAnswer(i);
+        MenuChoice(i);
         return true;
       }
       return type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
     }
   }
-  return VoxaDialog::eventFilter(watched, event);
+  return MenuWindow::eventFilter(watched, event);
 }
 
 }  // namespace voxa

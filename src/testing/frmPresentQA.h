@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "testing/PresentationModel.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QGroupBox;
 class QFrame;
@@ -19,10 +19,8 @@ class QKeyEvent;
 namespace voxa {
 
 class AudioPlayer;
-class MenuButtons;
-class MsgPanel;
 
-class frmPresentQA : public VoxaDialog {
+class frmPresentQA : public MenuWindow {
   Q_OBJECT
  public:
   // `language` is the question table of the test, "English" or "Spanish".
@@ -40,7 +38,6 @@ class frmPresentQA : public VoxaDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
@@ -51,7 +48,8 @@ class frmPresentQA : public VoxaDialog {
   void LeaveInstructions();
   void GetNextQuestion();
   void ShowItem();
-  void ChooseAnswer(int row);
+  // The client chose the answer on `row`.
+  void MenuChoice(int row) override;
   void SectionCompleteNote();
   void GoBack();
   void EmergencyExit();
@@ -77,8 +75,6 @@ class frmPresentQA : public VoxaDialog {
   QPlainTextEdit* txtQuestion_ = nullptr;
   QGroupBox* fraAnswer_ = nullptr;
   std::array<QPlainTextEdit*, kMaxAnswers> txtButtonText_{};
-  MenuButtons* menu_ = nullptr;
-  MsgPanel* msgPanel_ = nullptr;
   class CenteringArea* area_ = nullptr;
 
   QString questionAudioFile_;

@@ -2,35 +2,32 @@
 
 #include <QGroupBox>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace voxa {
 
 frmSelectEntryMethod::frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, QWidget* parent)
-    : VoxaDialog(ui, parent), roads_(std::move(roads)) {
+    : MenuWindow(ui, parent), roads_(std::move(roads)) {
   setObjectName("frmSelectEntryMethod");
   setWindowTitle("Entry Method");
+  ActivateWhenShown();
   auto* outer = new QVBoxLayout(this);
-  msgPanel_ = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel_);
 
   auto* frame = new QGroupBox("Select Client Data Entry Method");
   frame->setObjectName("fraSelectMethod");
   auto* buttons = new QVBoxLayout(frame);
   buttons->addWidget(
-      menu_->Add("Administer Test to Client",
+      menu().Add("Administer Test to Client",
                  "Onscreen Presentation. Enter client information then present the test on the computer."));
   buttons->addWidget(
-      menu_->Add("Enter Test Data from Answer Sheet",
+      menu().Add("Enter Test Data from Answer Sheet",
                  "Paper-Pencil Presentation. Manually enter test information from completed answer sheet."));
-  buttons->addWidget(menu_->Add("Scan Answer Sheet", "Optical Scanner Presentation. Scan completed answer sheet."));
-  buttons->addWidget(menu_->Add("Review Scanned Answer Sheets", QString()));
-  buttons->addWidget(menu_->Add("Cancel New Client Entry", "Cancel. Do not enter a new client. Return to Main Menu."));
+  buttons->addWidget(menu().Add("Scan Answer Sheet", "Optical Scanner Presentation. Scan completed answer sheet."));
+  buttons->addWidget(menu().Add("Review Scanned Answer Sheets", QString()));
+  buttons->addWidget(menu().Add("Cancel New Client Entry", "Cancel. Do not enter a new client. Return to Main Menu."));
   // Never offered.
-  menu_->Panel(kReviewScanned)->hide();
-  menu_->Button(kReviewScanned)->setEnabled(false);
-  connect(menu_, &MenuButtons::Chosen, this, &frmSelectEntryMethod::MenuChoice);
+  menu().Panel(kReviewScanned)->hide();
+  menu().Button(kReviewScanned)->setEnabled(false);
 
   // frBlank is what stays in the frame's place once a road has begun.
   auto* frBlank = new QFrame;
@@ -41,22 +38,16 @@ frmSelectEntryMethod::frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, 
 
   area_ = new CenteringArea(stack_, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel_);
-  menu_->Button(kOnscreen)->setFocus();
+  outer->addWidget(msgPanel());
+  menu().Button(kOnscreen)->setFocus();
   resize(600, 440);
-}
-
-void frmSelectEntryMethod::showEvent(QShowEvent* event) {
-  VoxaDialog::showEvent(event);
-  // Some platforms (offscreen, X without a window manager) send no activation.
-  QTimer::singleShot(0, this, &frmSelectEntryMethod::Activate);
 }
 
 void frmSelectEntryMethod::Activate() {
   area_->Recenter();
   bool buttonFocused = false;
-  for (int i = 0; i <= menu_->LastIndex(); ++i) buttonFocused = buttonFocused || menu_->Button(i)->hasFocus();
-  if (!buttonFocused) menu_->ClearMenuHighlight();
+  for (int i = 0; i <= menu().LastIndex(); ++i) buttonFocused = buttonFocused || menu().Button(i)->hasFocus();
+  if (!buttonFocused) menu().ClearMenuHighlight();
 }
 
 void frmSelectEntryMethod::HideSelectMethod() { stack_->setCurrentIndex(1); }
@@ -92,14 +83,14 @@ void frmSelectEntryMethod::OnscreenRoad() {
   const std::optional<QString> language = roads_.ChooseLanguage(this);
   if (!language || !s.ProceedFlag) return;
   HideSelectMethod();
-  msgPanel_->setText("Press Enter to continue.");
+  msgPanel()->setText("Press Enter to continue.");
   dialogs().Message(this, "The test will begin as soon as you press the Enter key.", MsgButtons::Ok, MsgIcon::None,
                     "Presentation Note");
   roads_.Presentation(this, *language);
   if (!s.ProceedFlag) return;
   // The client must not reach the main menu: only the secret code leads out.
   codeRequired_ = true;
-  msgPanel_->setText("Enter the secret code to continue.");
+  msgPanel()->setText("Enter the secret code to continue.");
   while (!roads_.CheckSecretCode(this)) {
   }
 }
@@ -117,7 +108,7 @@ void frmSelectEntryMethod::ScannerRoad() {
 void frmSelectEntryMethod::reject() {
   // While a road runs, the window closes when the road ends, never before.
   if (running_ || codeRequired_) return;
-  VoxaDialog::reject();
+  MenuWindow::reject();
 }
 
 }  // namespace voxa

@@ -6,8 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 class QStackedWidget;
 
@@ -25,7 +24,7 @@ struct NewClientRoads {
   std::function<bool(QWidget*)> CheckSecretCode;                        // true: the right code
 };
 
-class frmSelectEntryMethod : public VoxaDialog {
+class frmSelectEntryMethod : public MenuWindow {
   Q_OBJECT
  public:
   enum Choice { kOnscreen = 0, kPaper = 1, kScan = 2, kReviewScanned = 3, kCancel = 4 };
@@ -33,28 +32,21 @@ class frmSelectEntryMethod : public VoxaDialog {
   frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, QWidget* parent = nullptr);
 
   void Activate() override;
-  MenuButtons& menu() { return *menu_; }
-  QLabel* msgPanel() const { return msgPanel_; }
 
  public slots:
   // Escape and the close box count as Cancel New Client Entry.
   void reject() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void MenuChoice(int index);
+  void MenuChoice(int index) override;
   void OnscreenRoad();
   void PaperRoad();
   void ScannerRoad();
   void HideSelectMethod();
 
   NewClientRoads roads_;
-  MenuButtons* menu_ = nullptr;
   CenteringArea* area_ = nullptr;
   QStackedWidget* stack_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
   bool running_ = false;       // a road is under way
   bool codeRequired_ = false;  // the onscreen test is over: only the secret code leads out
 };

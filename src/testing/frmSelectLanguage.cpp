@@ -1,7 +1,6 @@
 #include "testing/frmSelectLanguage.h"
 
 #include <QGroupBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace voxa {
@@ -10,29 +9,27 @@ namespace {
 enum { kThirdLanguage = 2, kCancel = 3 };
 }  // namespace
 
-frmSelectLanguage::frmSelectLanguage(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
+frmSelectLanguage::frmSelectLanguage(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
   setObjectName("frmSelectLanguage");
   setWindowTitle("Select Presentation Language");
+  ActivateWhenShown();
   auto* outer = new QVBoxLayout(this);
-  auto* msgPanel = new MsgPanel(this);
-  menu_ = new MenuButtons(this, msgPanel);
 
   auto* frame = new QGroupBox("Select Language to Present");
   frame->setObjectName("fraSelectMethod");
   auto* buttons = new QVBoxLayout(frame);
   // Two language slots and a third that stays hidden: only two table names are languages.
   for (int i = 0; i <= kThirdLanguage; ++i) {
-    QFrame* panel = menu_->Add(QStringLiteral("Language"), QString());
+    QFrame* panel = menu().Add(QStringLiteral("Language"), QString());
     buttons->addWidget(panel);
     panel->hide();
-    menu_->Button(i)->setEnabled(i != kThirdLanguage);
+    menu().Button(i)->setEnabled(i != kThirdLanguage);
   }
-  buttons->addWidget(menu_->Add("Cancel Presentation", "Cancel presentation"));
-  connect(menu_, &MenuButtons::Chosen, this, &frmSelectLanguage::MenuChoice);
+  buttons->addWidget(menu().Add("Cancel Presentation", "Cancel presentation"));
 
   area_ = new CenteringArea(frame, 1000, this);
   outer->addWidget(area_, 1);
-  outer->addWidget(msgPanel);
+  outer->addWidget(msgPanel());
   resize(480, 360);
 }
 
@@ -40,26 +37,20 @@ int frmSelectLanguage::SetLanguages(const QStringList& languages) {
   count_ = 0;
   for (const QString& name : languages) {
     if (count_ >= kThirdLanguage) break;
-    menu_->Button(count_)->setText(name);
-    menu_->SetHelp(count_, "Present in " + name);
-    menu_->Panel(count_)->show();
+    menu().Button(count_)->setText(name);
+    menu().SetHelp(count_, "Present in " + name);
+    menu().Panel(count_)->show();
     ++count_;
   }
   return count_;
-}
-
-void frmSelectLanguage::showEvent(QShowEvent* event) {
-  VoxaDialog::showEvent(event);
-  // Some platforms (offscreen, X without a window manager) send no activation.
-  QTimer::singleShot(0, this, &frmSelectLanguage::Activate);
 }
 
 void frmSelectLanguage::Activate() {
   area_->Recenter();
   if (activated_) return;
   activated_ = true;
-  menu_->ClearMenuHighlight();
-  menu_->Button(count_ > 0 ? 0 : kCancel)->setFocus(Qt::OtherFocusReason);
+  menu().ClearMenuHighlight();
+  menu().Button(count_ > 0 ? 0 : kCancel)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSelectLanguage::MenuChoice(int index) {
@@ -67,7 +58,7 @@ void frmSelectLanguage::MenuChoice(int index) {
     reject();
     return;
   }
-  language_ = menu_->Button(index)->text();
+  language_ = menu().Button(index)->text();
   state().ProceedFlag = true;
   accept();
 }
@@ -81,7 +72,7 @@ void frmSelectLanguage::reject() {
   }
   language_.clear();
   s.ProceedFlag = false;
-  VoxaDialog::reject();
+  MenuWindow::reject();
 }
 
 }  // namespace voxa

@@ -4,14 +4,13 @@
 // the close box abandon a new client (its record blanked in memory, slot 1 current).
 #include <QStringList>
 
-#include "widgets/MenuButtons.h"
-#include "widgets/VoxaDialog.h"
+#include "widgets/MenuWindow.h"
 
 namespace voxa {
 
 class CenteringArea;
 
-class frmSelectLanguage : public VoxaDialog {
+class frmSelectLanguage : public MenuWindow {
   Q_OBJECT
  public:
   frmSelectLanguage(UiContext& ui, QWidget* parent = nullptr);
@@ -23,18 +22,13 @@ class frmSelectLanguage : public VoxaDialog {
   const QString& Language() const { return language_; }
 
   void Activate() override;
-  MenuButtons& menu() { return *menu_; }
 
  public slots:
   void reject() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void MenuChoice(int index);
+  void MenuChoice(int index) override;
 
-  MenuButtons* menu_ = nullptr;
   CenteringArea* area_ = nullptr;
   QString language_;
   int count_ = 0;
