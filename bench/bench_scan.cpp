@@ -35,14 +35,7 @@ struct Fixture {
     db = std::move(*opened);
     auto layout = LoadScanLayout(*db);
     if (!layout) qFatal("%s", qPrintable(layout.error().message));
-    SheetGen::Answers a;
-    a.sex = 2;
-    a.race = 3;
-    a.education = 5;
-    a.id = "12345678901";
-    a.age = "15";
-    a.dob = "041511";
-    a.responses = SheetGen::RandomResponses(7);
+    const SheetGen::Answers a = SheetGen::SampleAnswers(SheetGen::RandomResponses(7));
     SheetGen::ScanSettings scan;
     scan.angle = 3;
     scan.noise = true;

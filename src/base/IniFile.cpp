@@ -102,6 +102,9 @@ Status IniFile::Write(const QString& section, const QString& key, const QString&
       if (inSection) sectionLine = lastInSection = i;
     } else if (inSection) {
       if (IsEntry(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
+        // Already so: nothing to write (a read-only program folder is told once, at start-up,
+        // not again for every unchanged setting).
+        if (lines[i] == entry) return {};
         lines[i] = entry;
         done = true;
       } else if (!line.trimmed().isEmpty()) {

@@ -1,4 +1,6 @@
 // VOXA.ini: defaults, reading rules and writes that keep the file hand-editable.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,18 @@ void tst_Settings::writesKeepOtherLines() {
   QVERIFY(text.contains("[Other]\r\nKey=1\r\n"));
   QVERIFY(text.contains("[Options]\r\nSystemDB=/opt/voxa/wexnar.mda\r\n"));
   QCOMPARE(s.GetINISndPath(), QString("/opt/voxa/sound"));
+
+  // A setting that is already so is not written again: the file is the same file, untouched.
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(dir.filePath("VOXA.ini")).constData(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto before = inode();
+  QVERIFY(s.SaveINIFilePath("/data/new").ok());
+  QVERIFY(s.WriteSystemDB("/opt/voxa").ok());
+  QCOMPARE(inode(), before);
+  QVERIFY(s.SaveINIFilePath("/data/newer").ok());
+  QVERIFY(inode() != before);
 }
 
 void tst_Settings::linesDecodeOneByOne_data() {

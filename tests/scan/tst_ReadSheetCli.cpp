@@ -179,14 +179,10 @@ void tst_ReadSheetCli::multipleMarks_data() {
 void tst_ReadSheetCli::multipleMarks() {
   QFETCH(int, count);
   Sheet sheet;
-  SheetGen::Answers a;
-  a.sex = 2;
-  a.race = 3;
-  a.education = 5;
+  SheetGen::Answers a = SheetGen::SampleAnswers(RandomResponses(5));
   a.id = "55544433322";
   a.age = "15";
   a.dob = "070710";
-  a.responses = RandomResponses(5);
   std::vector<SheetGen::Mark> marks = SheetGen::MarksFor(a);
   // A second, lighter mark beside the chosen one: the darker one still counts.
   QStringList expected;

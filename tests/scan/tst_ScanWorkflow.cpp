@@ -124,17 +124,6 @@ struct ScanFixture : UiFixture {
     if (!SheetGen::DrawFilledSheet(layout, marks, scan).save(path)) qFatal("fixture not written");
     return path;
   }
-  static SheetGen::Answers Client() {
-    SheetGen::Answers a;
-    a.sex = 2;
-    a.race = 3;
-    a.education = 5;
-    a.id = "12345678901";
-    a.age = "77";
-    a.dob = "041511";
-    a.responses = kAnswers;
-    return a;
-  }
   void UseFileDevice(const QString& page, SaneScanner::Options more = {}) {
     SaneScanner::Options options{{"filename", page}};
     options.insert(options.end(), more.begin(), more.end());
@@ -191,7 +180,7 @@ void tst_ScanWorkflow::initTestCase() { sane_ = std::make_unique<PrivateSaneConf
 void tst_ScanWorkflow::init() { f_ = std::make_unique<ScanFixture>(); }
 
 void tst_ScanWorkflow::sheetReadThroughScanner() {
-  f_->UseFileDevice(f_->Sheet(ScanFixture::Client()));
+  f_->UseFileDevice(f_->Sheet(SheetGen::SampleAnswers(kAnswers)));
   f_->dialogs.choices = {kOk};
   f_->Run();
 
@@ -258,7 +247,7 @@ void tst_ScanWorkflow::deviceFaults_data() {
 void tst_ScanWorkflow::deviceFaults() {
   QFETCH(QString, option);
   QFETCH(QString, text);
-  f_->UseFileDevice(f_->Sheet(ScanFixture::Client()), {{option, "yes"}});
+  f_->UseFileDevice(f_->Sheet(SheetGen::SampleAnswers(kAnswers)), {{option, "yes"}});
   const QList<QPoint> before = f_->StoredPositions();
   f_->dialogs.choices = {kOk};
   f_->Run();
@@ -284,7 +273,7 @@ void tst_ScanWorkflow::multipleMarks() {
   std::vector<SheetGen::Mark> extra;
   for (int item = 1; item <= locations; ++item)
     extra.push_back({L::kItemFirstRecord + item - 1, kAnswers[item - 1] == '1' ? 1 : 0});
-  f_->UseFileDevice(f_->Sheet(ScanFixture::Client(), "sheet.ppm", {}, extra));
+  f_->UseFileDevice(f_->Sheet(SheetGen::SampleAnswers(kAnswers), "sheet.ppm", {}, extra));
   f_->dialogs.choices = {kOk};
   f_->Run();
   QCOMPARE(f_->dialogs.shown.size(), size_t(2));
@@ -324,7 +313,7 @@ void tst_ScanWorkflow::sheetNotFound() {
   scan.blankPage = page == "blank";
   scan.noise = true;
   if (page.endsWith("turned")) scan.angle = 3;
-  QString path = f_->Sheet(ScanFixture::Client(), "sheet.png", scan);
+  QString path = f_->Sheet(SheetGen::SampleAnswers(kAnswers), "sheet.png", scan);
   if (page.startsWith("upside down")) QVERIFY(QImage(path).mirrored(true, true).save(path));
   if (page == "text") QVERIFY(SheetGen::PageOfText().save(path));
   const QList<QPoint> before = f_->StoredPositions();
@@ -353,7 +342,7 @@ void tst_ScanWorkflow::clientFormOrGridCancelled_data() {
 
 void tst_ScanWorkflow::clientFormOrGridCancelled() {
   QFETCH(bool, atForm);
-  f_->UseFileDevice(f_->Sheet(ScanFixture::Client()));
+  f_->UseFileDevice(f_->Sheet(SheetGen::SampleAnswers(kAnswers)));
   f_->confirm = !atForm;
   f_->saveGrid = false;
   f_->dialogs.choices = {kOk};
@@ -372,7 +361,7 @@ void tst_ScanWorkflow::noScannerFoundReadsImageFile() {
   f_->dialogs.choices = {kOk};
   SheetGen::ScanSettings at300;
   at300.dpi = 300;
-  f_->dialogs.files = {f_->Sheet(ScanFixture::Client(), "sheet.png", at300)};
+  f_->dialogs.files = {f_->Sheet(SheetGen::SampleAnswers(kAnswers), "sheet.png", at300)};
   f_->Run();
   QCOMPARE(f_->dialogs.fileCaptions, QStringList{"No scanner found - Read Image File"});
   QCOMPARE(f_->dialogs.shown.size(), size_t(1));
@@ -402,7 +391,7 @@ void tst_ScanWorkflow::imageFileNotALegalPage() {
 void tst_ScanWorkflow::sheetDidNotFit() {
   auto scanner = std::make_shared<SlowScanner>();
   ScannedPage page;
-  page.image = QImage(f_->Sheet(ScanFixture::Client())).copy(0, 0, 850, 1100);
+  page.image = QImage(f_->Sheet(SheetGen::SampleAnswers(kAnswers))).copy(0, 0, 850, 1100);
   page.sheetFits = false;
   scanner->page = page;
   f_->ui.scanner = scanner;

@@ -27,18 +27,6 @@ enum { kSheetOk = 0 };
 
 const QString kAnswers = SheetGen::RandomResponses(23);
 
-SheetGen::Answers SheetAnswers() {
-  SheetGen::Answers a;
-  a.sex = 2;
-  a.race = 3;
-  a.education = 5;
-  a.id = "12345678901";
-  a.age = "77";
-  a.dob = "041511";
-  a.responses = kAnswers;
-  return a;
-}
-
 struct ScanRoadFixture : MainMenuFixture {
   QTemporaryDir images;
   QByteArray before;
@@ -51,7 +39,7 @@ struct ScanRoadFixture : MainMenuFixture {
     auto layout = LoadScanLayout(**db);
     if (!layout) qFatal("%s", qPrintable(layout.error().message));
     const QString sheet = images.filePath("sheet.ppm");
-    if (!SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(SheetAnswers()), {}).save(sheet))
+    if (!SheetGen::DrawFilledSheet(*layout, SheetGen::MarksFor(SheetGen::SampleAnswers(kAnswers)), {}).save(sheet))
       qFatal("fixture not written");
     ui.scanner = std::make_shared<SaneScanner>(SaneScanner::Options{{"filename", sheet}});
     dialogs.choices = {kSheetOk};

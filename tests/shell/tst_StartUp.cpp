@@ -204,9 +204,8 @@ void tst_StartUp::readOnlyProgramFolderIsReported() {
   QVERIFY2(f.dialogs.shown[0].text.startsWith(
                QString("The program folder '%1' cannot be written (Read-only file system).").arg(f.program.path())),
            qPrintable(f.dialogs.shown[0].text));
-  // Recording the data folder fails in turn, and says so.
-  QCOMPARE(f.dialogs.Texts().value(1),
-           QString("Cannot write the settings file '%1/VOXA.ini': Read-only file system").arg(f.program.path()));
+  // The data folder recorded is the one in use: nothing to write, so told once, not twice.
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
   QCOMPARE(f.window.nameList()->count(), 1);
 }
 

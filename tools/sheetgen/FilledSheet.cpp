@@ -123,5 +123,17 @@ QString RandomResponses(quint32 seed) {
   return codes;
 }
 
+Answers SampleAnswers(const QString& responses) {
+  Answers a;
+  a.sex = 2;
+  a.race = 3;
+  a.education = 5;
+  a.id = "12345678901";
+  a.age = "77";
+  a.dob = "041511";
+  a.responses = responses;
+  return a;
+}
+
 }  // namespace SheetGen
 }  // namespace voxa

@@ -39,6 +39,9 @@ struct Answers {
 std::vector<Mark> MarksFor(const Answers& answers);
 // 105 answer codes drawn from `seed`: 1 or 2 on the true/false items, 1 to 4 on the others.
 QString RandomResponses(quint32 seed);
+// A whole sheet of one client: every choice, the ID, an age and a date of birth marked, and
+// `responses` as the answers.
+Answers SampleAnswers(const QString& responses);
 
 struct ScanSettings {
   double angle = 0;  // degrees the page is turned (positive: clockwise), about the anchor box
