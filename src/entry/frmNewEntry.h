@@ -40,7 +40,6 @@ class frmNewEntry : public MenuWindow {
 
  private:
   void MenuChoice(int index) override;
-  void Build(const std::vector<AnswerGrid>& grids);
   QTableWidget* CreateGrid(int index, const AnswerGrid& grid);
   void FillGrids();
   void PaintRow(int grid, int row, bool highlighted);
