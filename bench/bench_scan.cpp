@@ -135,13 +135,7 @@ void BM_PlainPass300(benchmark::State& state) {
 
 // Decoding, resampling to 100 dpi, preparing, locating and reading.
 void BM_WholeRead300(benchmark::State& state) {
-  for (auto _ : state) {
-    auto page = LoadSheetImageFile(Sheet().bmp300);
-    if (!page) qFatal("%s", qPrintable(page.error().message));
-    auto result = LocateAndRead(PrepareScanImage(*page));
-    if (!result) qFatal("%s", qPrintable(result.error().message));
-    benchmark::DoNotOptimize(result->responses);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadFile(Sheet().bmp300).responses);
 }
 
 void BM_Resample300(benchmark::State& state) {

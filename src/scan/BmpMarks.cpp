@@ -44,9 +44,8 @@ QImage Bmp24ToMarks(const QByteArray& bytes, const Bmp24Header& header) {
   QImage out(header.width, header.height, QImage::Format_Grayscale8);
   if (out.isNull()) return {};
   const auto& toMark = ScanImage::BrightestChannelToMark();
-  const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + header.dataOffset;
   for (int y = 0; y < header.height; ++y) {
-    const uchar* in = data + header.lineBytes * (header.topDown ? y : header.height - 1 - y);
+    const uchar* in = Bmp24Line(bytes, header, y);
     uchar* o = out.scanLine(y);
     for (int x = 0; x < header.width; ++x, in += 3) o[x] = toMark[std::max(in[0], std::max(in[1], in[2]))];
   }

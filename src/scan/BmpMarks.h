@@ -22,6 +22,13 @@ struct Bmp24Header {
 // other file, which the general decoder then reads.
 std::optional<Bmp24Header> ReadBmp24Header(const QByteArray& bytes);
 
+// Line y of the page (from the top) in the file whose header that is: 3 bytes a pixel, in the
+// order blue, green, red.
+inline const uchar* Bmp24Line(const QByteArray& bytes, const Bmp24Header& header, int y) {
+  return reinterpret_cast<const uchar*>(bytes.constData()) + header.dataOffset +
+         header.lineBytes * (header.topDown ? y : header.height - 1 - y);
+}
+
 // The mark image (8-bit grey, 0 or 255) of the file whose header that is, with its resolution.
 // Null when there is not memory for it.
 QImage Bmp24ToMarks(const QByteArray& bytes, const Bmp24Header& header);

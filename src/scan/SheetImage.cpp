@@ -65,39 +65,56 @@ Result<PageResolution> LegalPageResolution(QSize pixels, double storedDpiX, doub
                    ErrorKind::BadData);
 }
 
-QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
-  const double want = ScanSheetSettings::kDpi;
-  const int outW = std::max(1, static_cast<int>(std::lround(page.width() * want / from.dpiX)));
-  const int outH = std::max(1, static_cast<int>(std::lround(page.height() * want / from.dpiY)));
-  if (page.isNull() || (outW == page.width() && outH == page.height())) return page;
+namespace {
+// The three channels of a pixel side by side in one word, 21 bits each: room for the sum of
+// 8,000 pixels, far more than one new pixel covers at any scanner's resolution.
+constexpr quint64 kLane = (1u << 21) - 1;
+constexpr quint64 Packed(quint64 red, quint64 green, quint64 blue) { return (red << 42) | (green << 21) | blue; }
 
-  const QImage in = page.format() == QImage::Format_RGB32 || page.format() == QImage::Format_ARGB32
-                        ? page
-                        : page.convertToFormat(QImage::Format_RGB32);
-  QImage out(outW, outH, QImage::Format_RGB32);
+// Lines of 32-bit pixels (a decoded page) and of 3 bytes blue, green, red (a 24-bit BMP file).
+struct RgbPixels {
+  static quint64 At(const uchar* line, int x) {
+    const QRgb px = reinterpret_cast<const QRgb*>(line)[x];
+    return Packed(qRed(px), qGreen(px), qBlue(px));
+  }
+};
+struct BgrPixels {
+  static quint64 At(const uchar* line, int x) {
+    const uchar* px = line + 3 * x;
+    return Packed(px[2], px[1], px[0]);
+  }
+};
+
+QSize SizeAt100Dpi(QSize in, PageResolution from) {
+  const double want = ScanSheetSettings::kDpi;
+  return {std::max(1, static_cast<int>(std::lround(in.width() * want / from.dpiX))),
+          std::max(1, static_cast<int>(std::lround(in.height() * want / from.dpiY)))};
+}
+
+// The page of `in` pixels whose line y starts at lineAt(y), at 100 dpi: each new pixel the
+// average of the pixels it covers.
+template <typename Pixels, typename LineAt>
+QImage Resample(QSize in, const LineAt& lineAt, PageResolution from) {
+  const QSize size = SizeAt100Dpi(in, from);
+  const int outW = size.width(), outH = size.height();
+  QImage out(size, QImage::Format_RGB32);
   if (out.isNull()) return {};
-  const int dotsPerMeter = static_cast<int>(std::lround(want * kInchesPerMeter));
+  const int dotsPerMeter = static_cast<int>(std::lround(ScanSheetSettings::kDpi * kInchesPerMeter));
   out.setDotsPerMeterX(dotsPerMeter);
   out.setDotsPerMeterY(dotsPerMeter);
 
   const std::vector<Span> cols = Spans(in.width(), outW);
   const std::vector<Span> rows = Spans(in.height(), outH);
-  // The three channels summed side by side in one word, 21 bits each: room for the sum of
-  // 8,000 pixels, far more than one new pixel covers at any scanner's resolution.
-  const auto packed = [](QRgb px) -> quint64 {
-    return (quint64(px & 0xFF0000) << 26) | (quint64(px & 0xFF00) << 13) | (px & 0xFF);
-  };
-  constexpr quint64 kLane = (1u << 21) - 1;
   std::vector<quint64> sums(static_cast<size_t>(outW));
   std::vector<double> perColumn(static_cast<size_t>(outW));
   for (int ox = 0; ox < outW; ++ox) perColumn[ox] = 1.0 / (cols[ox].last - cols[ox].first);
   for (int oy = 0; oy < outH; ++oy) {
     std::fill(sums.begin(), sums.end(), 0);
     for (int y = rows[oy].first; y < rows[oy].last; ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+      const uchar* line = lineAt(y);
       for (int ox = 0; ox < outW; ++ox) {
         quint64 sum = 0;
-        for (int x = cols[ox].first; x < cols[ox].last; ++x) sum += packed(line[x]);
+        for (int x = cols[ox].first; x < cols[ox].last; ++x) sum += Pixels::At(line, x);
         sums[ox] += sum;
       }
     }
@@ -112,6 +129,16 @@ QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
   }
   return out;
 }
+}  // namespace
+
+QImage ResampleTo100Dpi(const QImage& page, PageResolution from) {
+  if (page.isNull() || SizeAt100Dpi(page.size(), from) == page.size()) return page;
+  const QImage in = page.format() == QImage::Format_RGB32 || page.format() == QImage::Format_ARGB32
+                        ? page
+                        : page.convertToFormat(QImage::Format_RGB32);
+  return Resample<RgbPixels>(
+      in.size(), [&in](int y) { return in.constScanLine(y); }, from);
+}
 
 namespace {
 QString CannotRead(const QString& path, const QString& reason) {
@@ -125,12 +152,6 @@ Result<QByteArray> WholeImageFile(const QString& path) {
   if (const QString reason = IncompleteImageReason(*bytes); !reason.isEmpty())
     return MakeError(CannotRead(path, reason), ErrorKind::BadData);
   return bytes;
-}
-
-bool IsAt100Dpi(QSize size, PageResolution resolution) {
-  const double want = ScanSheetSettings::kDpi;
-  return std::lround(size.width() * want / resolution.dpiX) == size.width() &&
-         std::lround(size.height() * want / resolution.dpiY) == size.height();
 }
 
 Result<QImage> DecodeSheetImage(QByteArray& bytes, const QString& path) {
@@ -171,24 +192,50 @@ Result<QImage> DecodeSheetImage(QByteArray& bytes, const QString& path) {
 }
 }  // namespace
 
+// A 24-bit BMP read without a colour copy of the whole page: its resolution when it is a
+// legal page, else nothing (the general decoding then says what is wrong).
+struct BmpPage {
+  Bmp24Header header;
+  PageResolution resolution;
+  bool at100 = false;
+};
+std::optional<BmpPage> LegalBmp24Page(const QByteArray& bytes) {
+  const auto header = ReadBmp24Header(bytes);
+  if (!header) return std::nullopt;
+  const QSize size(header->width, header->height);
+  const auto resolution =
+      LegalPageResolution(size, header->dotsPerMeterX / kInchesPerMeter, header->dotsPerMeterY / kInchesPerMeter);
+  if (!resolution) return std::nullopt;
+  return BmpPage{*header, *resolution, SizeAt100Dpi(size, *resolution) == size};
+}
+
+Result<QImage> ResampledBmp(const QByteArray& bytes, const BmpPage& bmp, const QString& path) {
+  QImage page = Resample<BgrPixels>(
+      QSize(bmp.header.width, bmp.header.height), [&](int y) { return Bmp24Line(bytes, bmp.header, y); },
+      bmp.resolution);
+  if (page.isNull()) return MakeError(QStringLiteral("Not enough memory to resample '%1'.").arg(path));
+  return page;
+}
+
 Result<QImage> LoadSheetImageFile(const QString& path) {
   auto bytes = WholeImageFile(path);
   if (!bytes) return bytes.error();
+  if (const auto bmp = LegalBmp24Page(*bytes); bmp && !bmp->at100) return ResampledBmp(*bytes, *bmp, path);
   return DecodeSheetImage(*bytes, path);
 }
 
 Result<QImage> LoadPreparedSheetFile(const QString& path) {
   auto bytes = WholeImageFile(path);
   if (!bytes) return bytes.error();
-  if (const auto bmp = ReadBmp24Header(*bytes)) {
-    const QSize size(bmp->width, bmp->height);
-    const auto resolution =
-        LegalPageResolution(size, bmp->dotsPerMeterX / kInchesPerMeter, bmp->dotsPerMeterY / kInchesPerMeter);
-    if (resolution && IsAt100Dpi(size, *resolution)) {
-      QImage marks = Bmp24ToMarks(*bytes, *bmp);
-      if (marks.isNull()) return MakeError(QStringLiteral("Not enough memory to read '%1'.").arg(path));
-      return marks;
+  if (const auto bmp = LegalBmp24Page(*bytes)) {
+    if (!bmp->at100) {
+      auto page = ResampledBmp(*bytes, *bmp, path);
+      if (!page) return page.error();
+      return PrepareScanImage(*page);
     }
+    QImage marks = Bmp24ToMarks(*bytes, bmp->header);
+    if (marks.isNull()) return MakeError(QStringLiteral("Not enough memory to read '%1'.").arg(path));
+    return marks;
   }
   auto page = DecodeSheetImage(*bytes, path);
   if (!page) return page.error();

@@ -249,12 +249,14 @@ void tst_SheetImage::preparedPageIsTheDecodedPagePrepared_data() {
   QTest::newRow("24-bit BMP, lines from the top") << "bmp" << 850 << 100 << true;
   QTest::newRow("24-bit BMP, padded lines") << "bmp" << 847 << 100 << false;
   QTest::newRow("24-bit BMP at 150 dpi") << "bmp" << 1275 << 150 << false;
+  QTest::newRow("24-bit BMP at 300 dpi, lines from the top") << "bmp" << 2550 << 300 << true;
+  QTest::newRow("PNG at 200 dpi") << "png" << 1700 << 200 << false;
   QTest::newRow("8-bit BMP") << "bmp8" << 850 << 100 << false;
   QTest::newRow("PNG") << "png" << 850 << 100 << false;
 }
 
-// The straight way from a file to the mark image gives the same pixels as decoding the page
-// and preparing it, whichever way the file is read.
+// The straight ways from a file to the page and to the mark image give the same pixels as
+// Qt's decoder followed by resampling and preparing, whichever way the file is read.
 void tst_SheetImage::preparedPageIsTheDecodedPagePrepared() {
   QFETCH(QString, suffix);
   QFETCH(int, width);
@@ -284,9 +286,18 @@ void tst_SheetImage::preparedPageIsTheDecodedPagePrepared() {
     QVERIFY(f.seek(0));
     QCOMPARE(f.write(flipped), qint64(flipped.size()));
   }
-  auto decoded = LoadSheetImageFile(path);
-  QVERIFY(decoded.ok());
-  const QImage expected = PrepareScanImage(*decoded);
+  // What Qt's own decoder makes of the file, brought to 100 dpi and prepared.
+  const QImage decoded(path);
+  QVERIFY(!decoded.isNull());
+  const auto resolution =
+      LegalPageResolution(decoded.size(), decoded.dotsPerMeterX() * 0.0254, decoded.dotsPerMeterY() * 0.0254);
+  QVERIFY(resolution.ok());
+  const QImage at100 = ResampleTo100Dpi(decoded, *resolution);
+  auto loaded = LoadSheetImageFile(path);
+  QVERIFY(loaded.ok());
+  QCOMPARE(loaded->size(), at100.size());
+  QVERIFY(loaded->convertToFormat(QImage::Format_RGB32) == at100.convertToFormat(QImage::Format_RGB32));
+  const QImage expected = PrepareScanImage(at100);
   auto prepared = LoadPreparedSheetFile(path);
   QVERIFY2(prepared.ok(), qPrintable(prepared.ok() ? QString() : prepared.error().message));
   QCOMPARE(prepared->format(), QImage::Format_Grayscale8);
