@@ -190,7 +190,6 @@ Result<QImage> DecodeSheetImage(QByteArray& bytes, const QString& path) {
   if (page.isNull()) return MakeError(QStringLiteral("Not enough memory to resample '%1'.").arg(path));
   return page;
 }
-}  // namespace
 
 // A 24-bit BMP read without a colour copy of the whole page: its resolution when it is a
 // legal page, else nothing (the general decoding then says what is wrong).
@@ -216,6 +215,7 @@ Result<QImage> ResampledBmp(const QByteArray& bytes, const BmpPage& bmp, const Q
   if (page.isNull()) return MakeError(QStringLiteral("Not enough memory to resample '%1'.").arg(path));
   return page;
 }
+}  // namespace
 
 Result<QImage> LoadSheetImageFile(const QString& path) {
   auto bytes = WholeImageFile(path);
