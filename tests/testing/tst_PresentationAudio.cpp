@@ -2,6 +2,7 @@
 // by voxa-cli, playback streams observed with pactl.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include "AudioEnvironment.h"
@@ -66,6 +67,11 @@ void tst_PresentationAudio::initTestCase() {
 }
 
 void tst_PresentationAudio::answerRowsPlayAndCutEachOther() {
+  // The spoken "True" lasts well under a second and may end by itself before it is seen
+  // playing on a loaded machine; a long recording in its place is surely cut off by the next.
+  const QDir voices(sound_.filePath("VOXA/sound/English"));
+  QVERIFY(QFile::remove(voices.filePath("ATRUE.wav")));
+  QVERIFY(QFile::copy(voices.filePath("Inst0.wav"), voices.filePath("ATRUE.wav")));
   PresentFixture f;
   f.state.SoundFolder = sound_.path();
   frmPresentQA w(f.ui, "English");
