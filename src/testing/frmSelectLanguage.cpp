@@ -37,7 +37,7 @@ int frmSelectLanguage::SetLanguages(const QStringList& languages) {
   count_ = 0;
   for (const QString& name : languages) {
     if (count_ >= kThirdLanguage) break;
-    menu().Button(count_)->setText(name);
+    menu().SetCaption(count_, name);
     menu().SetHelp(count_, "Present in " + name);
     menu().Panel(count_)->show();
     ++count_;

@@ -30,12 +30,22 @@ QFrame* MenuButtons::Add(const QString& caption, const QString& help) {
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setMinimumHeight(32);
+  // The highlighted caption is bold: its width is kept from the start, so it is never cut and
+  // nothing moves when the highlight moves.
+  ReserveBoldWidth(button);
   layout->addWidget(button);
   SetPanelColors(panel, kPanelBlue);
   button->installEventFilter(this);
   connect(button, &QPushButton::clicked, this, [this, index] { emit Chosen(index); });
   items_.push_back({panel, button, help});
   return panel;
+}
+
+void MenuButtons::SetCaption(int index, const QString& caption) {
+  QPushButton* button = Button(index);
+  button->setText(caption);
+  button->setMinimumWidth(0);
+  ReserveBoldWidth(button);
 }
 
 int MenuButtons::IndexOf(QObject* button) const {

@@ -32,6 +32,8 @@ class MenuButtons : public QObject {
   QPushButton* Button(int index) const { return items_.at(index).button; }
   QFrame* Panel(int index) const { return items_.at(index).panel; }
   void SetHelp(int index, const QString& help) { items_.at(index).help = help; }
+  // A new caption, with room kept for it in bold (the highlight) so it is never cut.
+  void SetCaption(int index, const QString& caption);
   const QString& Help(int index) const { return items_.at(index).help; }
 
   void ClearMenuHighlight();

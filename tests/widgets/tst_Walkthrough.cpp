@@ -15,14 +15,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include "clients/frmClientInfo.h"
 #include "common/UiFixture.h"
+#include "entry/frmNewEntry.h"
 #include "entry/frmVerify.h"
 #include "scoring/frmPrintSelected.h"
 #include "scoring/frmViewReport.h"
 #include "shell/SupervisorSteps.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
+#include "supervisor/frmMyInputBox.h"
 #include "supervisor/frmSupervisorOptions.h"
+#include "testing/frmSelectEntryMethod.h"
+#include "testing/frmSelectLanguage.h"
 
 using namespace voxa;
 
@@ -33,6 +38,15 @@ std::unique_ptr<VoxaDialog> MakeWindow(const QString& name, UiFixture& f) {
   if (name == "frmViewReport") return std::make_unique<frmViewReport>(f.ui);
   if (name == "frmVerify") return std::make_unique<frmVerify>(f.ui);
   if (name == "frmDriveSelect") return std::make_unique<frmDriveSelect>(f.ui);
+  if (name == "frmSelectEntryMethod") return std::make_unique<frmSelectEntryMethod>(f.ui, NewClientRoads{});
+  if (name == "frmSelectLanguage") {
+    auto w = std::make_unique<frmSelectLanguage>(f.ui);
+    w->SetLanguages({"English", "Spanish"});
+    return w;
+  }
+  if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui);
+  if (name == "frmMyInputBox") return std::make_unique<frmMyInputBox>(f.ui);
+  if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui);
   return nullptr;
 }
 
@@ -69,6 +83,8 @@ class tst_Walkthrough : public QObject {
   void firstDownSelectsFirstClient();
   void verifyCaptionsStayWhole();
   void driveWindow();
+  void menuCaptionsStayWholeInBold_data();
+  void menuCaptionsStayWholeInBold();
 };
 
 void tst_Walkthrough::escapeClosesAsCancel_data() {
@@ -257,6 +273,39 @@ void tst_Walkthrough::deleteWarningDefaultsToNo() {
            MsgAnswer::No);
   WhenModal([](QWidget*) { PressKey(Qt::Key_Return); });
   QCOMPARE(dialogs.Message(nullptr, "Go on?", MsgButtons::YesNo, MsgIcon::Question, {}), MsgAnswer::Yes);
+}
+
+void tst_Walkthrough::menuCaptionsStayWholeInBold_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* name : {"main menu", "frmSupervisorOptions", "frmPrintSelected", "frmSelectEntryMethod",
+                           "frmSelectLanguage", "frmClientInfo", "frmMyInputBox", "frmNewEntry"})
+    QTest::newRow(name) << name;
+}
+
+// The highlighted menu button's caption is bold; it must still fit its button, for every
+// button of every window on the menu-button convention.
+void tst_Walkthrough::menuCaptionsStayWholeInBold() {
+  QFETCH(QString, window);
+  UiFixture f;
+  f.LoadClients({SampleClient("Ann Bell")});
+  frmMainMenu main(f.ui);
+  std::unique_ptr<VoxaDialog> dialog = window == "main menu" ? nullptr : MakeWindow(window, f);
+  QWidget* shown = dialog ? static_cast<QWidget*>(dialog.get()) : &main;
+  MenuButtons& menu = dialog ? dynamic_cast<MenuWindow&>(*dialog).menu() : main.menu();
+  shown->show();
+  QVERIFY(QTest::qWaitForWindowExposed(shown));
+  for (int i = 0; i <= menu.LastIndex(); ++i) {
+    QPushButton* button = menu.Button(i);
+    if (!button->isVisible()) continue;
+    menu.HighlightMenuChoice(i);
+    QApplication::processEvents();
+    QVERIFY(button->font().bold());
+    QVERIFY2(button->width() >= button->sizeHint().width(),
+             qPrintable(QStringLiteral("%1: %2 wide, \"%3\" needs %4")
+                            .arg(window, QString::number(button->width()), button->text(),
+                                 QString::number(button->sizeHint().width()))));
+  }
+  shown->hide();
 }
 
 QTEST_MAIN(tst_Walkthrough)
