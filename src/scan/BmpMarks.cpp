@@ -3,38 +3,34 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/LittleEndian.h"
+#include "scan/BmpHeader.h"
 #include "scan/PrepareScanImage.h"
 
 namespace voxa {
 
 std::optional<Bmp24Header> ReadBmp24Header(const QByteArray& bytes) {
-  constexpr qsizetype kFileHeader = 14;
-  // The header sizes of the Windows versions; the old OS/2 one holds no resolution.
-  constexpr quint32 kInfoHeaders[] = {40, 52, 56, 108, 124};
-  const LittleEndianBytes h(bytes);
+  // The Windows header sizes; the old OS/2 one holds no resolution.
+  constexpr qint64 kInfoSizes[] = {40, 52, 56, 108, 124};
+  constexpr qint64 kUncompressed = 0;
+  // Far beyond any scanned page; keeps the sums of the resampling in range.
+  constexpr qint64 kMaxSide = 1 << 16;
   if (!bytes.startsWith("BM")) return std::nullopt;
-  const auto dataOffset = h.U32(10), headerSize = h.U32(kFileHeader), compression = h.U32(30);
-  const auto width = h.I32(18), height = h.I32(22), xppm = h.I32(38), yppm = h.I32(42);
-  const auto planes = h.U16(26), bits = h.U16(28);
-  if (!dataOffset || !headerSize || !compression || !width || !height || !xppm || !yppm || !planes || !bits)
+  const auto h = ReadBmpHeader(bytes);
+  if (!h || std::find(std::begin(kInfoSizes), std::end(kInfoSizes), h->infoSize) == std::end(kInfoSizes))
     return std::nullopt;
-  if (std::find(std::begin(kInfoHeaders), std::end(kInfoHeaders), *headerSize) == std::end(kInfoHeaders))
+  if (h->planes != 1 || h->bits != 24 || h->compression != kUncompressed || h->dotsPerMeterX <= 0 ||
+      h->dotsPerMeterY <= 0)
     return std::nullopt;
-  constexpr quint32 kUncompressed = 0;
-  // Far beyond any scanned page; keeps the sums below in range.
-  constexpr qint32 kMaxSide = 1 << 16;
-  if (*planes != 1 || *bits != 24 || *compression != kUncompressed || *xppm <= 0 || *yppm <= 0) return std::nullopt;
-  if (*width <= 0 || *width > kMaxSide || *height == 0 || std::abs(qint64(*height)) > kMaxSide) return std::nullopt;
+  if (h->width <= 0 || h->width > kMaxSide || h->height == 0 || std::abs(h->height) > kMaxSide) return std::nullopt;
   Bmp24Header header;
-  header.width = *width;
-  header.height = static_cast<int>(std::abs(qint64(*height)));
-  header.topDown = *height < 0;
-  header.dataOffset = *dataOffset;
+  header.width = static_cast<int>(h->width);
+  header.height = static_cast<int>(std::abs(h->height));
+  header.topDown = h->height < 0;
+  header.dataOffset = h->dataOffset;
   header.lineBytes = (qint64(header.width) * 3 + 3) / 4 * 4;
-  header.dotsPerMeterX = *xppm;
-  header.dotsPerMeterY = *yppm;
-  if (header.dataOffset < kFileHeader + qint64(*headerSize) ||
+  header.dotsPerMeterX = static_cast<int>(h->dotsPerMeterX);
+  header.dotsPerMeterY = static_cast<int>(h->dotsPerMeterY);
+  if (header.dataOffset < BmpHeader::kFileHeaderSize + h->infoSize ||
       header.dataOffset + header.lineBytes * header.height > bytes.size())
     return std::nullopt;
   return header;

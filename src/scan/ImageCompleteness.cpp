@@ -1,6 +1,6 @@
 #include "scan/ImageCompleteness.h"
 
-#include "base/LittleEndian.h"
+#include "scan/BmpHeader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,28 +14,11 @@ QString CutShort(qint64 announced, qint64 held) {
 }
 
 QString BmpReason(const QByteArray& b) {
-  constexpr qsizetype kFileHeader = 14;
-  const LittleEndianBytes h(b);
-  if (b.size() < kFileHeader + 4) return QStringLiteral("the file is cut short (no whole header)");
-  const quint32 dataOffset = h.U32(10).value_or(0);
-  const quint32 headerSize = h.U32(kFileHeader).value_or(0);
-  if (b.size() < kFileHeader + qsizetype(std::min<quint32>(headerSize, 40)))
-    return QStringLiteral("the file is cut short (no whole header)");
-  // The sizes are checked above; a read past them would give 0.
-  qint64 width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
-  if (headerSize == 12) {  // the old OS/2 header: 16-bit measures, never compressed
-    width = h.U16(18).value_or(0);
-    height = h.U16(20).value_or(0);
-    bits = h.U16(24).value_or(0);
-  } else if (headerSize >= 40) {
-    width = h.I32(18).value_or(0);
-    height = std::abs(qint64(h.I32(22).value_or(0)));
-    bits = h.U16(28).value_or(0);
-    compression = h.U32(30).value_or(0);
-    imageSize = h.U32(34).value_or(0);
-  } else {
-    return {};  // a header the decoder refuses by itself
-  }
+  const auto h = ReadBmpHeader(b);
+  if (!h) return QStringLiteral("the file is cut short (no whole header)");
+  if (!h->IsOs2() && !h->IsWindows()) return {};  // a header the decoder refuses by itself
+  const qint64 width = h->width, height = std::abs(h->height), bits = h->bits, compression = h->compression;
+  const qint64 dataOffset = h->dataOffset, imageSize = h->imageSize;
   constexpr qint64 kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
   qint64 needed = 0;
   if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {
@@ -46,7 +29,7 @@ QString BmpReason(const QByteArray& b) {
     needed = lines > 1e18 ? qint64(1e18) : qint64(lines);
   } else {
     // Run-length data: its length is in the header (and the file's size in the file header).
-    needed = std::max(qint64(dataOffset) + imageSize, qint64(h.U32(2).value_or(0)));
+    needed = std::max(dataOffset + imageSize, h->fileSize);
   }
   return needed > b.size() ? CutShort(needed, b.size()) : QString();
 }
