@@ -121,16 +121,13 @@ frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : MenuWindow(ui, pa
     label->setObjectName(QStringLiteral("lblInfo_%1").arg(kLabels[Index(f)].index));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(Field(f));
+    // Room for the caption in bold, so it never clips when its field has the focus.
+    ReserveBoldWidth(label);
     labels_[Index(f)] = label;
     grid->addWidget(label, Index(f), 0);
     grid->addWidget(Field(f), Index(f), 1, Qt::AlignLeft);
     Field(f)->installEventFilter(this);
   }
-  // Room for the bold caption of the longest label, so it never clips when focused.
-  QFont bold = labels_[Index(InfoField::Education)]->font();
-  bold.setBold(true);
-  grid->setColumnMinimumWidth(0,
-                              QFontMetrics(bold).horizontalAdvance(kLabels[Index(InfoField::Education)].caption) + 8);
 
   auto* frameLayout = new QVBoxLayout(frClient);
   frameLayout->addLayout(grid);
@@ -190,7 +187,7 @@ void frmClientInfo::Load() {
 
 void frmClientInfo::Activate() {
   area_->Recenter();
-  if (!menu().Button(kOk)->hasFocus() && !menu().Button(kCancel)->hasFocus()) menu().ClearMenuHighlight();
+  menu().ClearMenuHighlightUnlessFocused();
   if (opened_ || !isVisible()) return;
   opened_ = true;
   AppState& s = state();

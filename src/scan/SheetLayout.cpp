@@ -73,8 +73,9 @@ ScanLocation LocationFromRow(const Recordset& record, const Columns& c) {
   return l;
 }
 
-// Why the current record cannot place the bubbles of its row or column; empty when it can.
-QString LayoutRecordProblem(const Recordset& record, const Columns& c, bool row) {
+// Why the current record cannot place the bubbles of its row or column; empty when it can,
+// and `location` then holds the record.
+QString LayoutRecordProblem(const Recordset& record, const Columns& c, bool row, ScanLocation& location) {
   const std::pair<const char*, int> numeric[] = {{"r", c.r},   {"theta", c.theta}, {"dimx", c.dimx},
                                                  {"dx", c.dx}, {"DimY", c.dimY},   {"dy", c.dy}};
   for (const auto& [field, column] : numeric) {
@@ -93,14 +94,14 @@ QString LayoutRecordProblem(const Recordset& record, const Columns& c, bool row)
   if (std::abs(r) > 2 * SheetLayout::kPageHeight || std::abs(theta) > 360 || std::abs(dx) > SheetLayout::kPageWidth ||
       std::abs(dy) > SheetLayout::kPageHeight)
     return QStringLiteral("places its bubbles off the page");
-  const ScanLocation l = LocationFromRow(record, c);
-  const int count = BubbleCount(l, row);
+  location = LocationFromRow(record, c);
+  const int count = BubbleCount(location, row);
   // A row's mark is reported as one digit from 1 and a column's as one from 0.
   if (count > (row ? 9 : 10))
     return QStringLiteral("holds more bubbles than its %1 can report in field \"%2\"")
         .arg(row ? QStringLiteral("row") : QStringLiteral("column"),
              row ? QStringLiteral("dimx") : QStringLiteral("DimY"));
-  if (!OnPage(BubbleOnPage(l, row, 0)) || (count > 1 && !OnPage(BubbleOnPage(l, row, count - 1))))
+  if (!OnPage(BubbleOnPage(location, row, 0)) || (count > 1 && !OnPage(BubbleOnPage(location, row, count - 1))))
     return QStringLiteral("places its bubbles off the page");
   return {};
 }
@@ -121,13 +122,14 @@ Status CheckAndTake(Recordset& table, const QString& databasePath, std::vector<S
   if (layout) layout->reserve(SheetLayout::kRecordCount);
   table.MoveFirst();
   for (int i = 0; i < SheetLayout::kRecordCount; ++i, table.MoveNext()) {
-    const QString problem = LayoutRecordProblem(table, columns, SheetLayout::IsRowRecord(i));
+    ScanLocation location;
+    const QString problem = LayoutRecordProblem(table, columns, SheetLayout::IsRowRecord(i), location);
     if (!problem.isEmpty())
       return MakeError(
           QStringLiteral("Record %1 (\"%2\") of the %3 %4")
               .arg(QString::number(i + 1), Shortened(table.Value(columns.name).toString()), where, problem),
           ErrorKind::BadData);
-    if (layout) layout->push_back(LocationFromRow(table, columns));
+    if (layout) layout->push_back(std::move(location));
   }
   table.MoveFirst();
   return {};

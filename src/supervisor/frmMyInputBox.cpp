@@ -67,9 +67,7 @@ void frmMyInputBox::SetHelpMessage(const QString& text) {
   lblHelpMsg_->setText(text);
 }
 
-void frmMyInputBox::Activate() {
-  if (!menu().Button(kOk)->hasFocus() && !menu().Button(kCancel)->hasFocus()) menu().ClearMenuHighlight();
-}
+void frmMyInputBox::Activate() { menu().ClearMenuHighlightUnlessFocused(); }
 
 bool frmMyInputBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtInput_ && event->type() == QEvent::KeyPress) {

@@ -45,9 +45,7 @@ frmSelectEntryMethod::frmSelectEntryMethod(UiContext& ui, NewClientRoads roads, 
 
 void frmSelectEntryMethod::Activate() {
   area_->Recenter();
-  bool buttonFocused = false;
-  for (int i = 0; i <= menu().LastIndex(); ++i) buttonFocused = buttonFocused || menu().Button(i)->hasFocus();
-  if (!buttonFocused) menu().ClearMenuHighlight();
+  menu().ClearMenuHighlightUnlessFocused();
 }
 
 void frmSelectEntryMethod::HideSelectMethod() { stack_->setCurrentIndex(1); }

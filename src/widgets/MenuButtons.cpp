@@ -61,6 +61,12 @@ void MenuButtons::ClearMenuHighlight() {
   }
 }
 
+void MenuButtons::ClearMenuHighlightUnlessFocused() {
+  for (const Item& item : items_)
+    if (item.button->hasFocus()) return;
+  ClearMenuHighlight();
+}
+
 void MenuButtons::HighlightMenuChoice(int index) {
   ClearMenuHighlight();
   SetPanelColors(items_.at(index).panel, kFocusCyan);

@@ -37,6 +37,9 @@ class MenuButtons : public QObject {
   const QString& Help(int index) const { return items_.at(index).help; }
 
   void ClearMenuHighlight();
+  // On activation: the highlight goes unless one of the buttons has the focus (and so its
+  // highlight is current).
+  void ClearMenuHighlightUnlessFocused();
   void HighlightMenuChoice(int index);
 
  signals:

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "clients/frmClientInfo.h"
+#include "common/MainMenuFixture.h"
 #include "common/UiFixture.h"
 #include "entry/frmNewEntry.h"
 #include "entry/frmVerify.h"
@@ -186,12 +187,8 @@ void tst_Walkthrough::listKeepsCurrentClientAfterFrozenSteps_data() {
 
 void tst_Walkthrough::listKeepsCurrentClientAfterFrozenSteps() {
   QFETCH(int, button);
-  UiFixture f;
-  f.LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn"), SampleClient("Eve Ford")});
-  frmMainMenu menu(f.ui);
-  menu.show();
-  QApplication::setActiveWindow(&menu);
-  menu.Activate();
+  MainMenuFixture f({SampleClient("Ann Bell"), SampleClient("Carl Dunn"), SampleClient("Eve Ford")});
+  frmMainMenu& menu = *f.window;
   menu.nameList()->setFocus();
   PressKey(Qt::Key_Down);
   PressKey(Qt::Key_Down);
@@ -207,12 +204,8 @@ void tst_Walkthrough::listKeepsCurrentClientAfterFrozenSteps() {
 }
 
 void tst_Walkthrough::firstDownSelectsFirstClient() {
-  UiFixture f;
-  f.LoadClients({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
-  frmMainMenu menu(f.ui);
-  menu.show();
-  QApplication::setActiveWindow(&menu);
-  menu.Activate();
+  MainMenuFixture f({SampleClient("Ann Bell"), SampleClient("Carl Dunn")});
+  frmMainMenu& menu = *f.window;
   menu.nameList()->setFocus();
   PressKey(Qt::Key_Down);
   QCOMPARE(menu.nameList()->currentRow(), 0);
