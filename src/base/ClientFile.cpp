@@ -1,8 +1,6 @@
 #include "base/ClientFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +15,11 @@ namespace {
 
 const QString kWhat = QStringLiteral("the client file");
 
-// Opening a folder creates its (empty) client file, as the first load of a new data folder
-// always has; a read-only medium is read as it is and reported by the write test.
+// Opening a folder creates its (empty, private) client file, as the first load of a new data
+// folder always has; a read-only medium is read as it is and reported by the write test.
 Result<QByteArray> ReadAll(const QString& path, bool create, qint64 maxBytes = kNoSizeLimit,
                            qint64* fileSize = nullptr) {
-  if (create && !QFileInfo::exists(path)) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0) ::close(fd);
-  }
+  if (create && !QFileInfo::exists(path)) (void)CreatePrivateFile(path, kWhat);
   return ReadWholeFile(path, kWhat, maxBytes, fileSize);
 }
 
@@ -34,7 +29,12 @@ Status KeepDamagedCopy(const QString& dataFolder, const QByteArray& data) {
   const QString copy = ClientFile::DamagedCopyPath(dataFolder);
   QFile existing(copy);
   if (existing.open(QIODevice::ReadOnly) && existing.readAll() == data) return {};
-  return WriteWhole(copy, data);
+  // The copy holds the same client data: it gets the client file's mode, never a wider one.
+  struct stat clientFile {};
+  const int mode = ::stat(QFile::encodeName(ClientFile::PathIn(dataFolder)).constData(), &clientFile) == 0
+                       ? int(clientFile.st_mode & 07777)
+                       : kPrivateFileMode;
+  return WriteFileAtomically(copy, data, kWhat, Durability::Durable, mode);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ Status WriteTest(const QString& folder) {
   const QByteArray native = QFile::encodeName(path);
   if (::unlink(native.constData()) != 0 && errno != ENOENT)
     return ErrnoError("Cannot remove the write-test file", path, errno);
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  // O_EXCL | O_NOFOLLOW: nothing planted at the name between the two calls is written through.
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return ErrnoError("Cannot write in the data folder", folder, errno);
   const char line[] = "test\r\n";
   const bool wrote = ::write(fd, line, sizeof line - 1) == ssize_t(sizeof line - 1);

@@ -41,8 +41,23 @@ QString ResolvedTarget(const QString& path) {
 QString TemporaryFileFor(const QString& path) { return ResolvedTarget(path) + QStringLiteral(".tmp"); }
 
 void RemoveLeftOverTemporary(const QString& path) {
-  const QString tmp = TemporaryFileFor(path);
-  if (QFileInfo(tmp).isFile()) QFile::remove(tmp);
+  const QByteArray tmp = QFile::encodeName(TemporaryFileFor(path));
+  struct stat st {};
+  // lstat: a link is removed itself, its target is never touched.
+  if (::lstat(tmp.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.constData());
+}
+
+Status CreatePrivateFile(const QString& path, const QString& what) {
+  const QByteArray native = QFile::encodeName(path);
+  // O_EXCL: an existing file (or a link in its place) is left alone, never truncated or followed.
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? Status() : ErrnoError(Writing(what), path, errno);
+  // The umask may have taken bits away; the mode is exactly private.
+  const bool modeSet = ::fchmod(fd, kPrivateFileMode) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!modeSet) return ErrnoError(Writing(what), path, err);
+  return {};
 }
 
 Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint64 maxBytes, qint64* fileSize) {
@@ -87,7 +102,8 @@ Result<QByteArray> ReadWholeFile(const QString& path, const QString& what, qint6
   return data;
 }
 
-Status WriteFileAtomically(const QString& path, const QByteArray& data, const QString& what, Durability durability) {
+Status WriteFileAtomically(const QString& path, const QByteArray& data, const QString& what, Durability durability,
+                           int newFileMode) {
   const QString target = ResolvedTarget(path);
   const QString tmp = TemporaryFileFor(path);
   const QByteArray nativeTarget = QFile::encodeName(target);
@@ -95,8 +111,13 @@ Status WriteFileAtomically(const QString& path, const QByteArray& data, const QS
 
   struct stat old {};
   const bool hadOld = ::stat(nativeTarget.constData(), &old) == 0;
-  // Created private; the old file's mode is put back below before anything is written.
-  const int fd = ::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, hadOld ? 0600 : 0666);
+  // Anything at the temporary name was left by a killed write or planted there: opening it
+  // would block on a FIFO or write through a link, so it is removed and the name created anew.
+  if (::unlink(nativeTmp.constData()) != 0 && errno != ENOENT) return ErrnoError(Writing(what), path, errno);
+  const bool shared = !hadOld && newFileMode == kUmaskFileMode;
+  // O_EXCL and O_NOFOLLOW: should anything appear at the name in between, the write fails.
+  const int fd =
+      ::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, shared ? 0666 : 0600);
   if (fd < 0) return ErrnoError(Writing(what), path, errno);
   auto fail = [&](int err) {
     ::close(fd);
@@ -107,6 +128,9 @@ Status WriteFileAtomically(const QString& path, const QByteArray& data, const QS
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
     // Only root can give a file away; for anyone else the owner is already theirs.
     if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) return fail(errno);
+  } else if (!shared && ::fchmod(fd, mode_t(newFileMode) & 07777) != 0) {
+    // Exactly the mode asked for, whatever bits the umask took away.
+    return fail(errno);
   }
   if (!WriteAll(fd, data)) return fail(errno);
   if (durability == Durability::Durable && ::fsync(fd) != 0) return fail(errno);

@@ -22,17 +22,29 @@ enum class Durability {
   Rebuildable,  // files the next request writes anew (report copies): no fsync
 };
 
+// The mode of a file WriteFileAtomically creates. Client data is private whatever the umask;
+// files every user of the machine reads (voice files) follow the umask.
+inline constexpr int kPrivateFileMode = 0600;
+inline constexpr int kUmaskFileMode = -1;
+
 // Writes `data` as the new content of `path`: a temporary file beside it, every byte written
 // and checked, flushed to disk (Durable), then renamed over the old file, so a failure at any
 // point leaves the old file as it was and no temporary copy behind. The new file keeps the old
-// one's mode and owner; a symbolic link stays a link and its target is replaced.
+// one's mode and owner; a file that is new gets `newFileMode`. A symbolic link stays a link and
+// its target is replaced. Whatever already sits at the temporary name (a copy left by a killed
+// write, a FIFO, a link) is removed, never opened.
 Status WriteFileAtomically(const QString& path, const QByteArray& data,
                            const QString& what = QStringLiteral("the file"),
-                           Durability durability = Durability::Durable);
+                           Durability durability = Durability::Durable, int newFileMode = kPrivateFileMode);
+
+// Creates `path` empty and private (kPrivateFileMode) when nothing is there; an existing file
+// is left as it is.
+Status CreatePrivateFile(const QString& path, const QString& what = QStringLiteral("the file"));
 
 // The temporary file WriteFileAtomically writes beside `path` (beside a link's target).
 QString TemporaryFileFor(const QString& path);
-// Removes the temporary copy a killed write may have left beside `path`; it is never read.
+// Removes whatever a killed write (or anyone else) left at the temporary name beside `path`,
+// unless it is a folder; it is never read or followed.
 void RemoveLeftOverTemporary(const QString& path);
 
 }  // namespace voxa

@@ -1,6 +1,10 @@
 #include "testing/VoiceFiles.h"
 
+#include <climits>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include "base/FileIO.h"
@@ -21,6 +25,19 @@ void AddText(std::vector<VoiceText>& texts, QSet<QString>& seen, const QString& 
   if (seen.contains(fileName)) return;
   seen.insert(fileName);
   texts.push_back({fileName, text});
+}
+
+// Why the file of `voice` cannot be made in `dir`, or nothing when it can.
+QString VoiceFileProblem(const QString& dir, const VoiceText& voice) {
+  // The temporary name beside it must fit in a folder entry too.
+  if (QFile::encodeName(QFileInfo(TemporaryFileFor(dir + voice.fileName)).fileName()).size() > NAME_MAX)
+    return QStringLiteral("the name is %1 characters long, too long for a file name").arg(voice.fileName.size());
+  const qsizetype length = SpeakableText(voice.text).size();
+  if (length > kMaxSpokenCharacters)
+    return QStringLiteral("its text is %1 characters long; at most %2 are spoken")
+        .arg(length)
+        .arg(kMaxSpokenCharacters);
+  return {};
 }
 }  // namespace
 
@@ -51,8 +68,14 @@ Result<std::vector<VoiceText>> VoiceTexts(ProgramDb& db, const QString& programF
 
 Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& soundFolder, const QStringList& languages,
                                 const VoiceProgressFn& progress) {
-  auto db = ProgramDb::Open(QDir(programFolder).filePath(ProgramDb::kFileName));
+  const QString databasePath = QDir(programFolder).filePath(ProgramDb::kFileName);
+  auto db = ProgramDb::Open(databasePath);
   if (!db) return db.error();
+  // "0 voice files made" would read as success: nothing to speak is an error.
+  if (languages.isEmpty())
+    return MakeError(QStringLiteral("The program database '%1' holds no question bank (\"English\" or \"Spanish\").")
+                         .arg(databasePath),
+                     ErrorKind::BadData);
   std::vector<std::pair<QString, std::vector<VoiceText>>> work;
   int total = 0;
   for (const QString& language : languages) {
@@ -65,27 +88,35 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
   if (!engine) return engine.error();
 
   VoiceRun run;
+  int done = 0;  // made or skipped
   for (const auto& [language, texts] : work) {
     if (Status s = (*engine)->SetLanguage(language); !s) return s.error();
     const QString dir = SoundDir(soundFolder, language);
     if (!QDir().mkpath(dir))
       return MakeError(QStringLiteral("Cannot create the sound folder '%1'.").arg(dir), ErrorKind::NotFound);
     for (const VoiceText& voice : texts) {
-      if (progress && !progress({language, run.written, total})) {
+      if (progress && !progress({language, done, total})) {
         run.cancelled = true;
         return run;
+      }
+      if (const QString problem = VoiceFileProblem(dir, voice); !problem.isEmpty()) {
+        run.skipped << QStringLiteral("%1 (%2) was not made: %3.").arg(voice.fileName.left(60), language, problem);
+        ++done;
+        continue;
       }
       auto samples = (*engine)->Synthesize(voice.text);
       if (!samples) return samples.error();
       const QByteArray wav = WavBytes(*samples, (*engine)->SampleRate());
-      if (Status s =
-              WriteFileAtomically(dir + voice.fileName, wav, QStringLiteral("the voice file"), Durability::Rebuildable);
+      // Voice files hold no client data and are read by every user of an installation.
+      if (Status s = WriteFileAtomically(dir + voice.fileName, wav, QStringLiteral("the voice file"),
+                                         Durability::Rebuildable, kUmaskFileMode);
           !s)
         return s.error();
       ++run.written;
+      ++done;
     }
   }
-  if (progress) progress({languages.isEmpty() ? QString() : languages.last(), run.written, total});
+  if (progress) progress({languages.last(), done, total});
   return run;
 }
 

@@ -38,6 +38,7 @@ class tst_FileSafety : public QObject {
   Q_OBJECT
  private slots:
   void writeKeepsMode();
+  void leftOverTemporaryIsRemoved_data();
   void leftOverTemporaryIsRemoved();
   void linkStaysALink();
   void specialFilesAreRefusedAtOnce();
@@ -56,19 +57,36 @@ void tst_FileSafety::writeKeepsMode() {
   QVERIFY(ReadFileBytes(PathOf(dir)).startsWith("Changed Name"));
 }
 
+void tst_FileSafety::leftOverTemporaryIsRemoved_data() {
+  QTest::addColumn<QString>("left");
+  QTest::newRow("copy") << "copy";
+  QTest::newRow("FIFO") << "FIFO";
+  QTest::newRow("dangling link") << "dangling link";
+}
+
 void tst_FileSafety::leftOverTemporaryIsRemoved() {
-  QTemporaryDir dir;
+  QFETCH(QString, left);
+  QTemporaryDir dir, elsewhere;
   WriteClientFile(dir.path(), {SampleClient("Ann Bell")});
   QFile tmp(TemporaryFileFor(PathOf(dir)));
-  QVERIFY(tmp.open(QIODevice::WriteOnly));
-  tmp.write(SampleClient("Left Over").bytes());
-  tmp.close();
+  const QByteArray native = QFile::encodeName(tmp.fileName());
+  if (left == "copy") {
+    QVERIFY(tmp.open(QIODevice::WriteOnly));
+    tmp.write(SampleClient("Left Over").bytes());
+    tmp.close();
+  } else if (left == "FIFO") {
+    QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+  } else {
+    QVERIFY(::symlink(QFile::encodeName(elsewhere.filePath("gone")).constData(), native.constData()) == 0);
+  }
   ClientStore store;
   store.SetDataFolder(dir.path());
   QVERIFY(store.LoadClientFile().ok());
   QCOMPARE(store.ClientCount, qint16(1));
   QCOMPARE(store.Slot(1).Trimmed(ClientField::Name), QString("Ann Bell"));
-  QVERIFY(!QFile::exists(tmp.fileName()));
+  struct stat st {};
+  QVERIFY(::lstat(native.constData(), &st) != 0);
+  QVERIFY(!QFile::exists(elsewhere.filePath("gone")));
 }
 
 void tst_FileSafety::linkStaysALink() {
