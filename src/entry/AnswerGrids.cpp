@@ -2,6 +2,7 @@
 
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"
+#include "testing/QuestionBank.h"
 
 namespace voxa {
 
@@ -83,16 +84,12 @@ std::vector<AnswerGrid> BuildAnswerGrids(const std::vector<QuestionRow>& questio
 }
 
 Result<std::vector<QuestionRow>> ReadQuestionRows(ProgramDb& db) {
-  auto opened = db.OpenRecordset("English");
-  if (!opened) return opened.error();
-  Recordset& rows = **opened;
+  // The bank check of the onscreen test: a bank it refuses would be keyed into wrong grids.
+  auto bank = LoadQuestionBank(db, QStringLiteral("English"));
+  if (!bank) return bank.error();
   std::vector<QuestionRow> questions;
-  questions.reserve(rows.RecordCount());
-  for (rows.MoveFirst(); !rows.AfterLast(); rows.MoveNext()) {
-    bool isNumber = false;
-    const int id = rows.Value("ID").toInt(&isNumber);
-    questions.push_back({isNumber ? id : 0, rows.Value("Answer2").toString()});
-  }
+  questions.reserve(kItemCount);
+  for (int i = 0; i < kItemCount; ++i) questions.push_back({(*bank)[i].ID, (*bank)[i].Answers[1]});
   return questions;
 }
 

@@ -47,7 +47,8 @@ struct AnswerGrid {
 // answer to show or store and are left out.
 std::vector<AnswerGrid> BuildAnswerGrids(const std::vector<QuestionRow>& questions);
 
-// The ID and "Answer2" of every row of the "English" table, in stored order.
+// The ID and "Answer2" of the items of the "English" table, in stored order, once the bank has
+// passed the check the onscreen test makes (the same error when it fails).
 Result<std::vector<QuestionRow>> ReadQuestionRows(ProgramDb& db);
 
 }  // namespace voxa

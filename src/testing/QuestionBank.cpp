@@ -22,6 +22,9 @@ Status ValidateQuestionBank(const std::vector<QuestionItem>& rows, const QString
     const QuestionItem& item = rows[i];
     const int row = i + 1;
     if (item.ID != row) return BankError(table, QStringLiteral("row %1 has the ID %2.").arg(row).arg(item.ID));
+    // A statement the client cannot read cannot be answered.
+    if (item.TestQuestion.trimmed().isEmpty())
+      return BankError(table, QStringLiteral("row %1 has no statement (TestQuestion).").arg(row));
     for (int a = 0; a < 2; ++a) {
       if (item.Answers[a].isEmpty())
         return BankError(table, QStringLiteral("row %1 has no ANSWER%2.").arg(row).arg(a + 1));

@@ -23,8 +23,8 @@ struct QuestionItem {
 
 // The rows of `table` in stored order. Fails on a missing table and on a bank the
 // presentation cannot run on: fewer than kItemCount rows, an ID that is not its row's
-// position (rows 1 to kItemCount), or a missing ANSWER1 or ANSWER2. The message names the
-// table and the first bad row.
+// position (rows 1 to kItemCount), a missing or blank statement, or a missing ANSWER1 or
+// ANSWER2. The message names the table and the first bad row.
 Result<std::vector<QuestionItem>> LoadQuestionBank(ProgramDb& db, const QString& table);
 
 // The same check on rows already read (the loader uses it).

@@ -83,7 +83,8 @@ class tst_NewEntry : public QObject {
   void burstOfKeysLandsInOrder();
   void enteringDownKeepsRowVisible();
   void failedSaveIsReported();
-  void unreadableBankClosesAsCancel();
+  void unusableBankClosesAsCancel_data();
+  void unusableBankClosesAsCancel();
 
  private:
   QString Bank() const { return f_->program.File(ProgramDb::kFileName); }
@@ -132,11 +133,11 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder_data() {
   QTest::addColumn<QStringList>("headers");  // last header of each grid
   QTest::addColumn<QList<int>>("rows");
   QTest::addColumn<QString>("firstItem");  // of Section 1
-  QTest::newRow("true/false then yes/no")
-      << QStringList{"DELETE FROM English WHERE ID > 97"} << QStringList{"2", "2"} << QList<int>{65, 32} << "1.";
-  QTest::newRow("yes/no first") << QStringList{"DELETE FROM English WHERE ID > 97",
+  QTest::newRow("true/false then yes/no") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID > 97"}
+                                          << QStringList{"2", "2"} << QList<int>{65, 40} << "1.";
+  QTest::newRow("yes/no first") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID > 97",
                                                "UPDATE English SET ANSWER2='No' WHERE ID = 1"}
-                                << QStringList{"2", "2"} << QList<int>{33, 64} << "1.";
+                                << QStringList{"2", "2"} << QList<int>{41, 64} << "1.";
   QTest::newRow("demo bank") << QStringList{} << QStringList{"2", "2", "4", "4"} << QList<int>{65, 32, 6, 2} << "1.";
   QTest::newRow("five-answer kinds") << QStringList{"UPDATE English SET ANSWER2='Mostly True' WHERE ID = 98",
                                                     "UPDATE English SET ANSWER2='Often' WHERE ID > 98"}
@@ -307,11 +308,12 @@ void tst_NewEntry::saveWritesAllAnswers_data() {
   QTest::newRow("new client") << true;
 }
 
-// With a bank of items 1 to 97 only, items 98 to 105 have no row and keep their answers.
+// The keyed answers replace the stored ones; every other item is saved as it was. Two grids
+// (items 98 to 105 made yes/no ones), so that two Tabs reach Save.
 void tst_NewEntry::saveWritesAllAnswers() {
   QFETCH(bool, newClient);
-  EditBank(Bank(), {"DELETE FROM English WHERE ID > 97"});
-  const QString stored = QString(97, '0') + "12341234";
+  EditBank(Bank(), {"UPDATE English SET ANSWER2='No' WHERE ID > 97"});
+  const QString stored = QString(97, '0') + "12121212";
   if (newClient) {
     LoadNew();
     f_->state.clients.Current().Set(ClientField::Responses, stored);
@@ -519,14 +521,29 @@ void tst_NewEntry::failedSaveIsReported() {
   QVERIFY(f_->state.clients.Current() == record);
 }
 
-void tst_NewEntry::unreadableBankClosesAsCancel() {
+// The bank check and its message are the onscreen test's: a bank it refuses would put items
+// in the wrong grid (every item a four-answer one without ANSWER2) or leave one without a row.
+void tst_NewEntry::unusableBankClosesAsCancel_data() {
+  QTest::addColumn<QString>("sql");
+  QTest::addColumn<QString>("message");
+  const QString refused = "The question bank \"English\" cannot be used: ";
+  QTest::newRow("no table") << "DROP TABLE English" << refused + "the table is missing.";
+  QTest::newRow("no ANSWER2 column") << "ALTER TABLE English DROP COLUMN ANSWER2" << refused + "row 1 has no ANSWER2.";
+  QTest::newRow("duplicate ID") << "UPDATE English SET ID=1 WHERE ID=2" << refused + "row 2 has the ID 1.";
+  QTest::newRow("no statement") << "UPDATE English SET TestQuestion=NULL WHERE ID=9"
+                                << refused + "row 9 has no statement (TestQuestion).";
+}
+
+void tst_NewEntry::unusableBankClosesAsCancel() {
+  QFETCH(QString, sql);
+  QFETCH(QString, message);
   LoadNew();
   const QByteArray before = FileBytes();
-  EditBank(Bank(), {"DROP TABLE English"});
+  EditBank(Bank(), {sql});
   frmNewEntry window(f_->ui);
+  QCOMPARE(window.GridCount(), 0);
   QCOMPARE(window.exec(), int(QDialog::Rejected));
-  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
-  QVERIFY(f_->dialogs.shown[0].text.contains("English"));
+  QCOMPARE(f_->dialogs.Texts(), QStringList{message});
   QCOMPARE(f_->dialogs.shown[0].icon, MsgIcon::Critical);
   QCOMPARE(FileBytes(), before);
   QCOMPARE(f_->state.clients.CurrentClient, 1);

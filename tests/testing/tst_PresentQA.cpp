@@ -408,6 +408,19 @@ void tst_PresentQA::brokenBankIsRefused_data() {
                                    << "The question bank \"English\" cannot be used: row 40 has the ID 41.";
   QTest::newRow("no ANSWER2") << "UPDATE English SET ANSWER2=NULL WHERE ID=7"
                               << "The question bank \"English\" cannot be used: row 7 has no ANSWER2.";
+  QTest::newRow("no ANSWER2 column") << "ALTER TABLE English DROP COLUMN ANSWER2"
+                                     << "The question bank \"English\" cannot be used: row 1 has no ANSWER2.";
+  QTest::newRow("duplicate ID") << "UPDATE English SET ID=1 WHERE ID=2"
+                                << "The question bank \"English\" cannot be used: row 2 has the ID 1.";
+  QTest::newRow("no statement") << "UPDATE English SET TestQuestion=NULL WHERE ID=9"
+                                << "The question bank \"English\" cannot be used: row 9 has no statement "
+                                   "(TestQuestion).";
+  QTest::newRow("blank statement") << "UPDATE English SET TestQuestion='   ' WHERE ID=12"
+                                   << "The question bank \"English\" cannot be used: row 12 has no statement "
+                                      "(TestQuestion).";
+  QTest::newRow("no TestQuestion column")
+      << "ALTER TABLE English DROP COLUMN TestQuestion"
+      << "The question bank \"English\" cannot be used: row 1 has no statement (TestQuestion).";
 }
 
 void tst_PresentQA::brokenBankIsRefused() {
