@@ -53,7 +53,9 @@ int Run(const QStringList& argList) {
                .arg(run->written)
                .arg(languages.join(", "))
                .arg(QDir(soundFolder).filePath("VOXA/sound")));
-  return Cli::kOk;
+  // The others were made; the ones left out are named and the run reports a failure.
+  for (const QString& line : run->skipped) std::fprintf(stderr, "%s\n", qPrintable(line));
+  return run->skipped.isEmpty() ? Cli::kOk : Cli::kFailed;
 }
 Cli::Register reg("make-voice-files", "make-voice-files --program-dir P [--sound-dir S] [--language English|Spanish]",
                   Run);

@@ -51,11 +51,11 @@ void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
                         .arg(run->written),
                     kTitle);
   } else {
-    ui.dialogs.Info(parent,
-                    QStringLiteral("%1 voice files were installed in %2.")
-                        .arg(run->written)
-                        .arg(QDir::toNativeSeparators(QDir(soundFolder).filePath("VOXA/sound"))),
-                    kTitle);
+    QString text = QStringLiteral("%1 voice files were installed in %2.")
+                       .arg(run->written)
+                       .arg(QDir::toNativeSeparators(QDir(soundFolder).filePath("VOXA/sound")));
+    if (!run->skipped.isEmpty()) text += QStringLiteral("\n\n") + run->skipped.join(QLatin1Char('\n'));
+    ui.dialogs.Info(parent, text, kTitle);
   }
 }
 

@@ -36,7 +36,13 @@ Status SpeechEngine::SetLanguage(const QString& language) {
 
 Result<std::vector<int16_t>> SpeechEngine::Synthesize(const QString& text) {
   std::vector<int16_t> samples;
-  const QByteArray utf8 = SpeakableText(text).toUtf8();
+  const QString spoken = SpeakableText(text);
+  if (spoken.size() > kMaxSpokenCharacters)
+    return MakeError(QStringLiteral("The text \"%1...\" is %2 characters long; at most %3 are spoken.")
+                         .arg(text.left(40))
+                         .arg(spoken.size())
+                         .arg(kMaxSpokenCharacters));
+  const QByteArray utf8 = spoken.toUtf8();
   const espeak_ERROR err =
       espeak_Synth(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
   if (err != EE_OK) return MakeError(QStringLiteral("espeak-ng could not speak \"%1\".").arg(text.left(40)));

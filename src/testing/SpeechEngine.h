@@ -9,6 +9,10 @@
 
 namespace voxa {
 
+// The longest text spoken into one file (after SpeakableText): a few minutes of speech, well
+// above any instruction text; an endless statement would otherwise make a file of any size.
+inline constexpr int kMaxSpokenCharacters = 4000;
+
 class SpeechEngine {
  public:
   // The engine, started on the first call; an error when espeak-ng cannot start.
@@ -16,6 +20,7 @@ class SpeechEngine {
   int SampleRate() const { return sampleRate_; }
   // The voice of a question-bank language: American English, or Latin-American Spanish.
   Status SetLanguage(const QString& language);
+  // Refuses a text longer than kMaxSpokenCharacters.
   Result<std::vector<int16_t>> Synthesize(const QString& text);
 
  private:

@@ -37,10 +37,14 @@ using VoiceProgressFn = std::function<bool(const VoiceProgress&)>;
 struct VoiceRun {
   int written = 0;
   bool cancelled = false;
+  QStringList skipped;  // one line for each file that was not made, naming it and why
 };
 
 // Speaks every file of `languages` into <soundFolder>/VOXA/sound/<language>/. Each file is
 // written beside its name and renamed into place, so a stopped run leaves only whole files.
+// A file whose name cannot be a file name, or whose text is longer than the speech engine is
+// given, is skipped and listed in `skipped`; the run goes on. A database with no question
+// bank, or no language asked for, is an error.
 Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& soundFolder, const QStringList& languages,
                                 const VoiceProgressFn& progress = {});
 

@@ -22,6 +22,9 @@ class tst_VoiceFiles : public QObject {
   void cliLanguageOption_data();
   void cliLanguageOption();
   void unsafeNamesAreSkipped();
+  void unusableNamesAndTextsAreSkippedAndReported();
+  void cliRefusesAnUnusableDatabase_data();
+  void cliRefusesAnUnusableDatabase();
   void installFromOptionsMenu();
 };
 
@@ -99,6 +102,57 @@ void tst_VoiceFiles::unsafeNamesAreSkipped() {
   QVERIFY(files.contains("VOXA/sound/English/Q002.wav"));
   QVERIFY(!files.contains("VOXA/Q001.wav") && !files.contains("VOXA/sound/English/Q001.wav"));
   for (const QString& file : files) QVERIFY2(file.startsWith("VOXA/sound/English/"), qPrintable(file));
+}
+
+// A name too long for a file and a text longer than is spoken stop only their own file.
+void tst_VoiceFiles::unusableNamesAndTextsAreSkippedAndReported() {
+  PresentFixture f;
+  const QString longName = QString(300, 'N');
+  f.AlterBank(QString("UPDATE English SET QuestionAudio='%1' WHERE ID=15").arg(longName));
+  f.AlterBank(QString("UPDATE English SET TestQuestion='%1' WHERE ID=20").arg(QString("word ").repeated(10000)));
+  const QSet<QString> expected = ExpectedNames(f.program.path(), "English");
+  QTemporaryDir sound;
+  const ProgramRun run = RunCli(
+      {"make-voice-files", "--program-dir", f.program.path(), "--sound-dir", sound.path(), "--language", "English"});
+  QCOMPARE(run.exitCode, 1);
+  const QStringList files = FilesUnder(sound.filePath("VOXA/sound/English"));
+  QCOMPARE(files.size(), expected.size() - 2);
+  QVERIFY(files.contains("Q016.wav") && files.contains("Q105.wav") && !files.contains("Q020.wav"));
+  QCOMPARE(BadWavs(sound.filePath("VOXA/sound/English"), files), QStringList());
+  QVERIFY2(run.out.startsWith(QString("%1 voice files (English) made").arg(files.size())), qPrintable(run.out));
+  QVERIFY2(run.err.contains(longName.left(60) + " (English) was not made: the name is 304 characters long"),
+           qPrintable(run.err));
+  QVERIFY2(run.err.contains("Q020.wav (English) was not made: its text is 49999 characters long; at most 4000"),
+           qPrintable(run.err));
+}
+
+void tst_VoiceFiles::cliRefusesAnUnusableDatabase_data() {
+  QTest::addColumn<QString>("sql");  // empty: the database file is emptied
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("empty database") << QString() << QStringList() << "holds no question bank";
+  QTest::newRow("empty database, English")
+      << QString() << QStringList{"--language", "English"} << "The question bank \"English\" cannot be used";
+  QTest::newRow("no statements") << "ALTER TABLE English DROP COLUMN TestQuestion" << QStringList()
+                                 << "row 1 has no statement (TestQuestion)";
+}
+
+void tst_VoiceFiles::cliRefusesAnUnusableDatabase() {
+  QFETCH(QString, sql);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, error);
+  PresentFixture f;
+  if (sql.isEmpty())
+    QVERIFY(QFile(f.program.File(ProgramDb::kFileName)).resize(0));
+  else
+    f.AlterBank(sql);
+  QTemporaryDir sound;
+  const ProgramRun run = RunCli(
+      QStringList{"make-voice-files", "--program-dir", f.program.path(), "--sound-dir", sound.path()} + arguments);
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains(error), qPrintable(run.err));
+  QVERIFY2(!run.out.contains("voice files"), qPrintable(run.out));
+  QCOMPARE(FilesUnder(sound.path()), QStringList());
 }
 
 void tst_VoiceFiles::installFromOptionsMenu() {
