@@ -29,6 +29,15 @@ Result<QStringList> ReadNarrativeSection(const QString& path, const QString& sec
   if (!lines) return lines.error();
   // A section that is not there, or never ends, means a damaged file: the report would
   // otherwise go out without the text its reader relies on.
+  // Text after the last END belongs to no section: a line added or a section cut short.
+  for (qsizetype i = lines->size() - 1; i >= 0; --i) {
+    const QString line = WithoutTrailingBlanks(lines->at(i));
+    if (line == "END") break;
+    if (!line.isEmpty())
+      return MakeError(
+          QStringLiteral("The report text file '%1': line %2 is after the last line END.").arg(path).arg(i + 1),
+          ErrorKind::BadData);
+  }
   const qsizetype heading = lines->indexOf(section);
   if (heading < 0)
     return MakeError(QStringLiteral("The report text file '%1' has no section \"%2\".").arg(path, section),

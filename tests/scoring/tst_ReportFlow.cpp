@@ -47,6 +47,7 @@ class tst_ReportFlow : public QObject {
   void excessiveTrueNote();
   void missingSectionIsAnError();
   void missingNarrativeFileIsAnError();
+  void textAfterTheLastEndIsAnError();
   void significantItems();
   void choiceLines();
   void responsesTable();
@@ -218,6 +219,20 @@ void tst_ReportFlow::missingNarrativeFileIsAnError() {
   QVERIFY2(report.error().message.contains(data.NarrativePaths[4]), qPrintable(report.error().message));
   // A test that needs no narrative does not need the file.
   QVERIFY(WriteReport(data, FixtureState({20, 20, 20, 20, 20}), kOnePageReport).ok());
+}
+
+void tst_ReportFlow::textAfterTheLastEndIsAnError() {
+  QTemporaryDir dir;
+  ScoringData data = FixtureData(dir.path());
+  WriteTextFile(data.NarrativePaths[3], {"LOW", "fine", "END  ", "", "MEDIUM-LOW", "x", "END", "", "  ", "stray text"});
+  auto report = WriteReport(data, FixtureState({20, 20, 20, 20, 20}), kStandardReport);
+  QVERIFY(!report.ok());
+  QCOMPARE(report.error().message,
+           QString("The report text file '%1': line 10 is after the last line END.").arg(data.NarrativePaths[3]));
+  // Blank lines after the last END are no text.
+  WriteTextFile(data.NarrativePaths[3], {"LOW", "fine", "END  ", "", "MEDIUM-LOW", "x", "END", "", "  "});
+  auto fine = WriteReport(data, FixtureState({20, 20, 20, 20, 20}), kStandardReport);
+  QVERIFY2(fine.ok(), qPrintable(fine.ok() ? QString() : fine.error().message));
 }
 
 void tst_ReportFlow::significantItems() {
