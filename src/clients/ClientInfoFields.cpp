@@ -1,6 +1,7 @@
 #include "clients/ClientInfoFields.h"
 
 #include "base/Inventory.h"
+#include "clients/ClientInfoChecks.h"
 
 namespace voxa {
 
@@ -78,7 +79,9 @@ void ValuesToRecord(const ClientInfoValues& v, ClientRecord& r, QDate today) {
   r.Set(ClientField::Name, v.name);
   r.Set(ClientField::SSN, v.ssn);
   r.Set(ClientField::Age, v.age);
-  r.Set(ClientField::DOB, v.dob);
+  // The form shows any stored date that starts with N as "N": left so, the stored text is kept
+  // as it was, so that confirming an unchanged client writes nothing.
+  if (DobValue(r.Trimmed(ClientField::DOB)) != v.dob) r.Set(ClientField::DOB, v.dob);
   r.Set(ClientField::Race, Code(v.race));
   r.Set(ClientField::Gender, Code(v.gender));
   r.Set(ClientField::Education, Code(v.education));

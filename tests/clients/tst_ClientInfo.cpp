@@ -100,6 +100,7 @@ class tst_ClientInfo : public QObject {
   void newClientStaysInMemory();
   void editLimitAcrossOpenings();
   void undoneChangeCountsAgain();
+  void noChangeWritesNothing_data();
   void noChangeWritesNothing();
   void deletedNameOpensLocked();
   void okAppliesAgeRule();
@@ -409,9 +410,20 @@ void tst_ClientInfo::undoneChangeCountsAgain() {
   QCOMPARE(onDisk.Trimmed(ClientField::Name), QString("Bob"));
 }
 
+void tst_ClientInfo::noChangeWritesNothing_data() {
+  QTest::addColumn<QString>("dob");
+  QTest::newRow("date") << "04/15/2010";
+  QTest::newRow("N") << "N";
+  // Shown as "N" by the form; confirmed unchanged, it must not become "N".
+  QTest::newRow("N and more") << "Nxx/yy/zzz";
+}
+
 void tst_ClientInfo::noChangeWritesNothing() {
+  QFETCH(QString, dob);
   FormFixture f;
-  f.LoadClients({Client("Ann")});
+  ClientRecord client = Client("Ann");
+  client.Set(ClientField::DOB, dob);
+  f.LoadClients({client});
   const QByteArray before = f.FileBytes();
   const ino_t inode = Inode(f.ClientFilePath());
   f.state.ProceedFlag = false;
