@@ -41,8 +41,9 @@ void AudioPlayer::PlaySound(const QString& soundDir, const QString& fileName) {
   // files that are there and cannot be played.
   const QFileInfo file(path.value_or(QString()));
   if (!path || !file.isFile() || !file.isReadable()) return;
-  errorShown_ = false;
-  player_->setSource(QUrl::fromLocalFile(*path));
+  const QUrl url = QUrl::fromLocalFile(*path);
+  if (unplayable_.contains(url)) return;
+  player_->setSource(url);
   player_->play();
 }
 
@@ -57,9 +58,11 @@ QString AudioPlayer::PlayingFile() const {
 }
 
 void AudioPlayer::OnError(int error, const QString& description) {
-  // One message for one sound: the back end may report a bad file more than once.
-  if (errorShown_ || player_->source().isEmpty()) return;
-  errorShown_ = true;
+  // One message for one file: the back end may report a bad file more than once, and the
+  // file is not tried again while this player lives (one test).
+  const QUrl url = player_->source();
+  if (url.isEmpty() || unplayable_.contains(url)) return;
+  unplayable_.insert(url);
   StopSound();
   dialogs_.Message(window_, QStringLiteral("Error %1:%2").arg(error).arg(description), MsgButtons::Ok,
                    MsgIcon::Critical, QStringLiteral("Sound Error"));

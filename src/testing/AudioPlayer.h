@@ -3,7 +3,9 @@
 // the background; each new sound cuts the previous one off. Without an audio output device
 // the audio is off and nothing is attempted.
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -23,7 +25,9 @@ class AudioPlayer : public QObject {
   void InitAudio();
   bool AudioOn() const { return audioOn_; }
   // Plays `fileName` from `soundDir` after stopping any sound still playing. An empty,
-  // unsafe or missing file is left out silently; an unplayable one shows "Sound Error".
+  // unsafe or missing file is left out silently; an unplayable one shows "Sound Error" once
+  // and is left out silently from then on, so the test goes on (every return of the focus
+  // to a statement plays it again: a box each time would never let the client leave).
   void PlaySound(const QString& soundDir, const QString& fileName);
   void StopSound();
 
@@ -39,7 +43,7 @@ class AudioPlayer : public QObject {
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* output_ = nullptr;
   QString lastRequest_;
-  bool errorShown_ = false;
+  QSet<QUrl> unplayable_;  // files the back end could not play
 };
 
 }  // namespace voxa

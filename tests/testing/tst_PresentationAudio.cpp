@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include "AudioEnvironment.h"
 #include "PresentFixture.h"
+#include "base/ProgramDb.h"
 #include "common/RunProgram.h"
 #include "testing/AudioPlayer.h"
+#include "testing/QuestionBank.h"
 
 using namespace voxa;
 
@@ -55,6 +58,8 @@ class tst_PresentationAudio : public QObject {
   void answerRowsPlayAndCutEachOther();
   void missingLanguageFolderIsSilent();
   void notAWavShowsSoundError();
+  void unplayableFileWarnsOnceAndTheTestGoesOn_data();
+  void unplayableFileWarnsOnceAndTheTestGoesOn();
 
  private:
   QTemporaryDir sound_;
@@ -148,6 +153,96 @@ void tst_PresentationAudio::notAWavShowsSoundError() {
   QVERIFY2(f.dialogs.shown[0].text.startsWith("Error ") && f.dialogs.shown[0].text.contains(':') &&
                !f.dialogs.shown[0].text.contains(": "),
            qPrintable(f.dialogs.shown[0].text));
+}
+
+void tst_PresentationAudio::unplayableFileWarnsOnceAndTheTestGoesOn_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("onAnswer");  // the first answer's file of item 1, else its statement
+  for (const char* kind : {"empty", "random", "zero channels"}) {
+    QTest::newRow(qPrintable(QString("%1, statement").arg(kind))) << QString(kind) << false;
+    QTest::newRow(qPrintable(QString("%1, answer").arg(kind))) << QString(kind) << true;
+  }
+}
+
+// Each return of the focus to the statement (or the answer row) plays its file again: a bad
+// file must give one message, then silence, never a box after every box.
+void tst_PresentationAudio::unplayableFileWarnsOnceAndTheTestGoesOn() {
+  QFETCH(QString, kind);
+  QFETCH(bool, onAnswer);
+  PresentFixture f;
+  QString badName;
+  {
+    auto db = ProgramDb::Open(f.program.File(ProgramDb::kFileName));
+    QVERIFY(db.ok());
+    auto bank = LoadQuestionBank(**db, "English");
+    QVERIFY(bank.ok());
+    badName = (onAnswer ? (*bank)[0].ChoiceAudio[0] : (*bank)[0].QuestionAudio) + ".wav";
+  }
+  QTemporaryDir sound;
+  const QDir made(sound_.filePath("VOXA/sound/English"));
+  const QDir voices(sound.filePath("VOXA/sound/English"));
+  QVERIFY(QDir().mkpath(voices.path()));
+  for (const QString& name : made.entryList(QDir::Files))
+    QVERIFY(QFile::copy(made.filePath(name), voices.filePath(name)));
+  QByteArray bytes;
+  if (kind == "random") {
+    QRandomGenerator random(25);
+    for (int i = 0; i < 20000; ++i) bytes.append(char(random.bounded(256)));
+  } else if (kind == "zero channels") {
+    bytes = ReadFileBytes(voices.filePath(badName));
+    QVERIFY(bytes.mid(20, 4) == QByteArray("\x01\x00\x01\x00", 4));  // PCM, mono
+    bytes[22] = 0;
+  }
+  {
+    QFile bad(voices.filePath(badName));
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(bad.write(bytes), qint64(bytes.size()));
+  }
+  f.state.SoundFolder = sound.path();
+  frmPresentQA w(f.ui, "English");
+  auto soundErrors = [&] {
+    return int(std::count_if(f.dialogs.shown.begin(), f.dialogs.shown.end(),
+                             [](const ShownMessage& m) { return m.title == "Sound Error"; }));
+  };
+  auto waitForError = [&] {
+    QElapsedTimer t;
+    t.start();
+    while (soundErrors() == 0 && t.elapsed() < 8000) RunFor(50);
+  };
+  QString goodStream;
+  bool openAfterwards = false;
+  WhenModal([&](QWidget*) {
+    Settle();
+    LeaveInstructions();
+    LeaveInstructions();                   // item 1: the statement plays
+    if (onAnswer) PressKey(Qt::Key_Down);  // the first answer plays
+    waitForError();
+    // The focus comes back again and again, as it does after a box is closed.
+    for (int round = 0; round < 3; ++round) {
+      if (onAnswer) {
+        PressKey(Qt::Key_Down);  // the second answer
+        PressKey(Qt::Key_Up);    // the first again
+      } else {
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Tab);  // back to the statement
+      }
+      RunFor(600);
+    }
+    // The other sounds of the item still play.
+    PressKey(Qt::Key_Down);  // from the statement the first answer, from the first answer the second
+    goodStream = WaitForNewStream({});
+    openAfterwards = w.isVisible();
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  QCOMPARE(w.exec(), int(QDialog::Rejected));
+  QVERIFY(openAfterwards);
+  QCOMPARE(soundErrors(), 1);
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
+  QVERIFY2(!goodStream.startsWith("none"), qPrintable(goodStream));
+  // Shift+Alt+F10 abandoned the new client as always.
+  QCOMPARE(f.state.clients.CurrentClient, qint16(1));
+  QCOMPARE(f.state.clients.ClientCount, qint16(2));
 }
 
 VOXA_AUDIO_TEST_MAIN(tst_PresentationAudio, StartSink())
