@@ -16,7 +16,7 @@ namespace {
 // The layout, in points at the natural scale. 540 points fit the printable width of A4 and
 // of US Letter with the report's margins.
 constexpr double kWidth = 540;
-constexpr double kHeight = 415;
+constexpr double kHeight = 410;
 constexpr double kTrackLeft = 172;
 constexpr double kTrackRight = 534;
 constexpr double kRowTop = 130;
@@ -30,10 +30,10 @@ struct BandStyle {
   enum Hatch { None, Dots, Diagonal, Cross } hatch;
 };
 constexpr std::array<BandStyle, 4> kBandStyles{{
-    {QColor(0xe6, 0xf4, 0xe6), BandStyle::None},
-    {QColor(0xfb, 0xee, 0xb8), BandStyle::Dots},
-    {QColor(0xf7, 0xc3, 0x8a), BandStyle::Diagonal},
-    {QColor(0xe8, 0x9a, 0x9a), BandStyle::Cross},
+    {QColor(0xdd, 0xf1, 0xd6), BandStyle::None},
+    {QColor(0xf2, 0xd6, 0x72), BandStyle::Dots},
+    {QColor(0xe8, 0x9c, 0x55), BandStyle::Diagonal},
+    {QColor(0xcc, 0x6e, 0x6e), BandStyle::Cross},
 }};
 const QColor kHatchColour(0x50, 0x50, 0x50);
 const QColor kBarColour(0x10, 0x10, 0x10);
@@ -233,7 +233,7 @@ void Axis(Canvas& c, const ProfileChart& chart, double top) {
 void Legend(Canvas& c, const ProfileChart& chart, double top) {
   QPainter& p = c.p();
   for (size_t b = 0; b < chart.bands.size(); ++b) {
-    const double x = (b % 2) * 270.0, y = top + (b / 2) * 18.0;
+    const double x = 1 + (b % 2) * 270.0, y = top + (b / 2) * 18.0;
     const QRectF swatch(x, y + 2, 22, 12);
     p.fillRect(c.Rect(swatch.x(), swatch.y(), swatch.width(), swatch.height()), kBandStyles[b].fill);
     Hatch(c, swatch, kBandStyles[b].hatch);

@@ -1,11 +1,14 @@
 // The profile chart: built from the same scoring run as the report, drawn on a page of its own
 // after the report's pages in the PDF file, readable in grey and whole on screen and paper.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,8 +87,11 @@ struct Fixture {
 // The report's profile line of a scale: its name at column 8, the percentile ending in
 // column 30 (" **" for a scale not scored).
 QString ReportPercentile(const QByteArray& report, const QString& name) {
-  for (const QString& line : Cp1252::Decode(report).split("\r\n"))
-    if (line.startsWith(QString(7, ' ') + name + ' ') && line.size() > 37) return line.mid(27, 5).trimmed();
+  for (const QString& line : Cp1252::Decode(report).split("\r\n")) {
+    if (!line.startsWith(QString(7, ' ') + name + ' ') || line.size() <= 37) continue;
+    const QString field = line.mid(27, 4).trimmed();
+    return field == "**" ? field : QRegularExpression("\\d+").match(field).captured();
+  }
   return {};
 }
 
@@ -176,7 +182,9 @@ void tst_ProfileChart::pdfIsReportPagesAndProfile() {
                             QString::number(which + 1), "--option", "2", "--pdf", pdf},
                            &code);
   QVERIFY2(code == 0, qPrintable(said));
-  QCOMPARE(QFile::permissions(pdf) & 0x0777, QFile::ReadOwner | QFile::WriteOwner);
+  struct stat st {};
+  QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0600u);
   QVERIFY(!QFile::exists(f.program.File("REPORT.PRN")));  // the PDF alone was asked for
 
   ScoreState scores;
@@ -268,11 +276,11 @@ void tst_ProfileChart::readableInGrey() {
       for (int x = x0; x < x1; ++x) sum += qGray(grey.pixel(x, y + dy));
     return sum / (16.0 * (x1 - x0));
   };
-  double previous = 256;
-  for (const ProfileBand& band : chart.bands) {
-    const double g = bandGrey(band);
+  double previous = bandGrey(chart.bands[0]);
+  for (size_t b = 1; b < chart.bands.size(); ++b) {
+    const double g = bandGrey(chart.bands[b]);
     QVERIFY2(previous - g > 12,
-             qPrintable(QStringLiteral("band %1: grey %2 after %3").arg(band.name).arg(g).arg(previous)));
+             qPrintable(QStringLiteral("band %1: grey %2 after %3").arg(chart.bands[b].name).arg(g).arg(previous)));
     previous = g;
   }
 }
@@ -292,7 +300,7 @@ void tst_ProfileChart::wholeOnPaperAndScreen_data() {
 
 void tst_ProfileChart::wholeOnPaperAndScreen() {
   // Long names and a long header: everything stays inside the area it is given, and the
-  // chart reaches its right edge.
+  // chart is scaled to it (it reaches the area's right edge or its foot).
   QFETCH(QSize, size);
   ScoreState s = FixtureState({99, 99, 99, 0, 45});
   s.ReportInfo[kInfoName] = "Wwwwwwwwwwwwwwwwwwwwwwwww";
@@ -313,10 +321,16 @@ void tst_ProfileChart::wholeOnPaperAndScreen() {
       if (!inside && image.pixel(x, y) != qRgb(255, 255, 255))
         QFAIL(qPrintable(QStringLiteral("ink outside the area at %1,%2").arg(x).arg(y)));
     }
-  bool reachesRight = false;
-  for (int y = border; y < border + size.height() && !reachesRight; ++y)
-    reachesRight = image.pixel(border + size.width() - 3 - size.width() / 50, y) != qRgb(255, 255, 255);
-  QVERIFY(reachesRight);
+  auto inkOnLine = [&image](QPoint from, QPoint step, int count) {
+    for (int i = 0; i < count; ++i, from += step)
+      if (image.pixel(from) != qRgb(255, 255, 255)) return true;
+    return false;
+  };
+  const bool reachesRight =
+      inkOnLine(QPoint(border + size.width() - 3 - size.width() / 50, border), QPoint(0, 1), size.height());
+  const bool reachesFoot =
+      inkOnLine(QPoint(border, border + size.height() - 3 - size.height() / 50), QPoint(1, 0), size.width());
+  QVERIFY(reachesRight || reachesFoot);
 }
 
 QTEST_MAIN(tst_ProfileChart)

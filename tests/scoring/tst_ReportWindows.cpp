@@ -210,17 +210,17 @@ void tst_ReportWindows::batchPrintsProfileOfEachRunWhenChosen() {
   QVERIFY(w.state.settings.SavePrintProfileSetting(chosen).ok());
   QVERIFY(PrintReportBatch(w.ui, nullptr, NumberInListOrder({4, 1, 3})));
   QCOMPARE(w.printer->printed.size(), size_t(3));
-  const int slots[3] = {4, 1, 3};
+  const int order[3] = {4, 1, 3};
   for (size_t job = 0; job < 3; ++job) {
-    QCOMPARE(w.printer->printed[job], SplitReportPages(Cp1252::Decode(w.ReportOf(slots[job]).chopped(1))));
+    QCOMPARE(w.printer->printed[job], SplitReportPages(Cp1252::Decode(w.ReportOf(order[job]).chopped(1))));
     QCOMPARE(w.printer->profiles[job].has_value(), chosen);
     if (!chosen) continue;
     ScoreState scores;
     ProfileChart expected;
     QVERIFY(
-        ScoreClientReport(w.program.path(), w.state.clients.Slot(slots[job]), qint16(slots[job]), 0, &scores, &expected)
+        ScoreClientReport(w.program.path(), w.state.clients.Slot(order[job]), qint16(order[job]), 0, &scores, &expected)
             .ok());
-    QCOMPARE(w.printer->profiles[job]->name, QStringLiteral("Client Number %1").arg(slots[job]));
+    QCOMPARE(w.printer->profiles[job]->name, QStringLiteral("Client Number %1").arg(order[job]));
     for (int s = 1; s <= 5; ++s)
       QCOMPARE(w.printer->profiles[job]->rows[size_t(s - 1)].percentile, scores.Percentile[s]);
   }
