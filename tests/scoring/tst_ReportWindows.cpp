@@ -136,7 +136,8 @@ void tst_ReportWindows::viewerSavesPdf() {
   const int textPages = int(ReadFileBytes(w.program.File("REPORT.PRN")).count('\f')) + 1;
   QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
               .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(textPages + 1))));
-  QCOMPARE(QFile::permissions(out.filePath("client.pdf")) & 0x0777, QFile::ReadOwner | QFile::WriteOwner);
+  // Owner, group and others: read and write for the owner alone.
+  QCOMPARE(QFile::permissions(out.filePath("client.pdf")) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void tst_ReportWindows::viewerProfileView() {
