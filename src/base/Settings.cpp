@@ -21,6 +21,14 @@ Status Settings::SaveNumLockSetting(bool value) const {
   return ini_.Write("Settings", "NumLock", value ? "True" : "False");
 }
 
+bool Settings::ReadPrintProfileSetting() const {
+  return ini_.Read("Settings", "PrintProfileChart", "False").startsWith("Tru");
+}
+
+Status Settings::SavePrintProfileSetting(bool value) const {
+  return ini_.Write("Settings", "PrintProfileChart", value ? "True" : "False");
+}
+
 Status Settings::SaveINIFilePath(const QString& path) const { return ini_.Write("Path", "FilePath", path); }
 
 Status Settings::WriteSystemDB(const QString& programFolder) const {

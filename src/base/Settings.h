@@ -16,6 +16,10 @@ class Settings {
   QString GetINISndPath() const;    // [Path] SndPath, "c:" when absent
   bool ReadNumLockSetting() const;  // [Settings] NumLock: true when it begins "Tru"
   Status SaveNumLockSetting(bool value) const;
+  // [Settings] PrintProfileChart: a profile chart page after each printed report; off unless
+  // the value begins "Tru", as NumLock is read.
+  bool ReadPrintProfileSetting() const;
+  Status SavePrintProfileSetting(bool value) const;
   Status SaveINIFilePath(const QString& path) const;
   // [Options] SystemDB: rewritten at every start with the program folder's workgroup file.
   Status WriteSystemDB(const QString& programFolder) const;

@@ -15,14 +15,21 @@ struct Command {
   QString name;
   QString usage;  // e.g. "clients --data-dir D"
   std::function<int(const QStringList& args)> run;
-  bool needsGui = false;  // draws text (fonts): runs on a GUI application without a display
+  // Draws text (fonts) with these arguments: runs on a GUI application without a display.
+  std::function<bool(const QStringList& args)> needsGui;
 };
 
 std::vector<Command>& Commands();
 
 struct Register {
   Register(QString name, QString usage, std::function<int(const QStringList&)> run, bool needsGui = false) {
-    Commands().push_back({std::move(name), std::move(usage), std::move(run), needsGui});
+    Commands().push_back(
+        {std::move(name), std::move(usage), std::move(run), [needsGui](const QStringList&) { return needsGui; }});
+  }
+  // For a command that draws only with some of its options.
+  Register(QString name, QString usage, std::function<int(const QStringList&)> run,
+           std::function<bool(const QStringList&)> needsGuiFor) {
+    Commands().push_back({std::move(name), std::move(usage), std::move(run), std::move(needsGuiFor)});
   }
 };
 

@@ -1,34 +1,63 @@
-// voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE], or
-// --all --out-dir FOLDER for every client:
-// the report of one client, byte for byte as the program writes it (default P/REPORT.PRN).
+// voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE]
+// [--pdf FILE.pdf], or --all --out-dir FOLDER [--pdf] for every client:
+// the report of one client, byte for byte as the program writes it (default P/REPORT.PRN);
+// with --pdf the report's pages and its profile chart page as a PDF file instead (with --all
+// one PDF file a client).
+#include <QDate>
 #include <QDir>
 
+#include "base/Cp1252.h"
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
+#include "printing/ReportPainter.h"
 #include "scoring/ScoreAndPrint.h"
 
 namespace voxa {
 
 namespace {
-// Every client's report into `folder`, one file a slot (REPORT07.PRN for slot 7), in one run.
-int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder) {
+// The report's text pages and, on one more page, the profile chart of the same run.
+Status WriteReportPdf(const QString& programDir, const ClientRecord& client, qint16 slot, int option,
+                      const QString& path) {
+  ProfileChart profile;
+  auto report = ScoreClientReport(programDir, client, slot, option, nullptr, &profile, QDate::currentDate());
+  if (!report) return report.error();
+  QByteArray bytes = *report;
+  bytes.chop(1);  // as the program reads its report file back
+  return SaveReportPdf(path, SplitReportPages(Cp1252::Decode(bytes)), &profile);
+}
+
+// Every client's report into `folder`, one file a slot (REPORT07.PRN, or REPORT07.pdf with
+// --pdf, for slot 7), in one run.
+int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder,
+               bool pdf) {
   if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
   for (size_t i = 0; i < clients.size(); ++i) {
     const qint16 slot = static_cast<qint16>(i + 1);
+    const QString path = QDir(folder).filePath(QStringLiteral("REPORT%1.%2")
+                                                   .arg(slot, 2, 10, QChar('0'))
+                                                   .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("PRN")));
+    if (pdf) {
+      if (Status s = WriteReportPdf(programDir, clients[i], slot, option, path); !s)
+        return Cli::Error(s.error().message);
+      continue;
+    }
     auto report = ScoreClientReport(programDir, clients[i], slot, option);
     if (!report) return Cli::Error(report.error().message);
-    const QString path = QDir(folder).filePath(QStringLiteral("REPORT%1.PRN").arg(slot, 2, 10, QChar('0')));
     if (Status s = WriteReportFile(path, *report); !s) return Cli::Error(s.error().message);
   }
   return Cli::kOk;
 }
 
+// --pdf takes a file name, except with --all, where it asks for PDF files in --out-dir.
+bool WantsPdf(const QStringList& args) { return args.contains("--pdf"); }
+
 int Run(const QStringList& argListIn) {
   QStringList argList = argListIn;
   const bool all = argList.removeAll("--all") > 0;
+  const bool allPdf = all && argList.removeAll("--pdf") > 0;
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out", "out-dir"},
+  if (!Cli::Parse(argList, {"program-dir", "data-dir", "client", "option", "out", "out-dir", "pdf"},
                   all ? QStringList{"data-dir", "out-dir"} : QStringList{"data-dir", "client"}, &args, &error))
     return Cli::Error(error, Cli::kUsage);
   if (all && (args.Has("client") || args.Has("out")))
@@ -42,11 +71,16 @@ int Run(const QStringList& argListIn) {
   if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   std::vector<ClientRecord> clients;
   if (!Cli::LoadClients(args.Value("data-dir"), &clients)) return Cli::kFailed;
-  if (all) return AllReports(programDir, clients, option.toInt(), args.Value("out-dir"));
+  if (all) return AllReports(programDir, clients, option.toInt(), args.Value("out-dir"), allPdf);
   int slot = 0;
   if (int code = Cli::ParseSlot(args.Value("client"), static_cast<int>(clients.size()), &slot)) return code;
   const ClientRecord& client = clients[slot - 1];
 
+  if (args.Has("pdf")) {
+    if (Status s = WriteReportPdf(programDir, client, static_cast<qint16>(slot), option.toInt(), args.Value("pdf")); !s)
+      return Cli::Error(s.error().message);
+    if (!args.Has("out")) return Cli::kOk;
+  }
   if (!args.Has("out")) {
     if (Status s = ScoreAndPrintRecord(programDir, client, static_cast<qint16>(slot), option.toInt()); !s)
       return Cli::Error(s.error().message);
@@ -58,9 +92,9 @@ int Run(const QStringList& argListIn) {
   return Cli::kOk;
 }
 Cli::Register reg("report",
-                  "report [--program-dir P] --data-dir D (--client N [--out FILE] | --all --out-dir FOLDER) "
-                  "[--option 0|1|2]",
-                  Run);
+                  "report [--program-dir P] --data-dir D (--client N [--out FILE] [--pdf FILE.pdf] | --all --out-dir "
+                  "FOLDER [--pdf]) [--option 0|1|2]",
+                  Run, std::function<bool(const QStringList&)>(WantsPdf));
 }  // namespace
 
 }  // namespace voxa

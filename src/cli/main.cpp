@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
   // Most commands draw nothing and start light; drawing text needs the GUI library (fonts),
   // though no display.
   std::unique_ptr<QCoreApplication> app;
-  if (command != commands.end() && command->needsGui) {
+  QStringList commandArgs;
+  for (int i = 2; i < argc; ++i) commandArgs << QString::fromLocal8Bit(argv[i]);
+  if (command != commands.end() && command->needsGui(commandArgs)) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QGuiApplication>(argc, argv);
   } else {

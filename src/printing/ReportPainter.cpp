@@ -1,6 +1,10 @@
 #include "printing/ReportPainter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,8 +13,23 @@
 #include <algorithm>
 
 #include "base/FileIO.h"
+#include "printing/ProfilePainter.h"
 
 namespace voxa {
+
+namespace {
+// A file that does not exist yet is first made empty and private, so that the checked write
+// keeps that mode; an existing file keeps its own. A failed write removes the empty file.
+Status WritePrivateFile(const QString& path, const QByteArray& data, const QString& what) {
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool made = fd >= 0;
+  if (made) ::close(fd);
+  const Status written = WriteFileAtomically(path, data, what);
+  if (!written && made) ::unlink(native.constData());
+  return written;
+}
+}  // namespace
 
 QFont ReportFont() {
   QFont font("Courier New");
@@ -21,7 +40,7 @@ QFont ReportFont() {
   return font;
 }
 
-Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages) {
+Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages, const ProfileChart* profile) {
   QPainter painter;
   if (!painter.begin(&device)) return MakeError("The print job could not be started.");
   const QFont font(ReportFont(), &device);
@@ -53,11 +72,15 @@ Status PaintReport(QPagedPaintDevice& device, const ReportPages& pages) {
       top += pitch;
     }
   }
+  if (profile) {
+    if (!device.newPage()) return MakeError("The printer could not start a new page.");
+    PaintProfile(painter, QRectF(0, 0, device.width(), device.height()), *profile);
+  }
   if (!painter.end()) return MakeError("The print job could not be finished.");
   return Status::Ok();
 }
 
-Status SaveReportPdf(const QString& path, const ReportPages& pages) {
+Status SaveReportPdf(const QString& path, const ReportPages& pages, const ProfileChart* profile) {
   // Painted in memory, then written through the checked file helper.
   QBuffer file;
   file.open(QIODevice::WriteOnly);
@@ -70,9 +93,9 @@ Status SaveReportPdf(const QString& path, const ReportPages& pages) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                     QMarginsF(kReportMarginPoints, kReportMarginPoints, kReportMarginPoints, kReportMarginPoints),
                     QPageLayout::Point));
-    if (Status s = PaintReport(writer, pages); !s) return s;
+    if (Status s = PaintReport(writer, pages, profile); !s) return s;
   }
-  return WriteFileAtomically(path, file.data(), QStringLiteral("the PDF file"));
+  return WritePrivateFile(path, file.data(), QStringLiteral("the PDF file"));
 }
 
 }  // namespace voxa

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Result.h"
+#include "printing/ProfileChart.h"
 #include "printing/ReportPages.h"
 
 class QWidget;
@@ -17,9 +18,9 @@ class ReportPrinter {
   virtual ~ReportPrinter() = default;
   // The name of the printer reports go to, or empty when no printer is set up.
   virtual QString DefaultPrinterName() = 0;
-  // Prints one report as one print job: each report page starts a new printer page.
-  virtual Status Print(const ReportPages& pages) = 0;
-  // Asks where to save the report as a PDF file; empty when the user cancels.
+  // Prints one report as one print job: each report page starts a new printer page; the
+  // profile chart, when given, follows on one more page.
+  virtual Status Print(const ReportPages& pages, const ProfileChart* profile) = 0;
 };
 
 // The default printer of the system; Courier New 11.5 pt.

@@ -14,7 +14,7 @@ class SystemReportPrinter : public ReportPrinter {
  public:
   QString DefaultPrinterName() override { return QPrinterInfo::defaultPrinter().printerName(); }
 
-  Status Print(const ReportPages& pages) override {
+  Status Print(const ReportPages& pages, const ProfileChart* profile) override {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return MakeError("No printer is set up.", ErrorKind::NotFound);
     QPrinter printer(info, QPrinter::HighResolution);
@@ -23,7 +23,7 @@ class SystemReportPrinter : public ReportPrinter {
     printer.setPageMargins(
         QMarginsF(kReportMarginPoints, kReportMarginPoints, kReportMarginPoints, kReportMarginPoints),
         QPageLayout::Point);
-    if (Status s = PaintReport(printer, pages); !s)
+    if (Status s = PaintReport(printer, pages, profile); !s)
       return MakeError(QStringLiteral("Printer '%1': %2").arg(info.printerName(), s.error().message));
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
       return MakeError(QStringLiteral("Printer '%1' did not accept the report.").arg(info.printerName()));

@@ -7,7 +7,7 @@
 
 namespace voxa {
 
-bool PrintReport(UiContext& ui, QWidget* parent) {
+bool PrintReport(UiContext& ui, QWidget* parent, const ProfileChart* profile) {
   MouseWait();
   auto text = ReadReportText(ui.state.ProgramFile(kReportFileName));
   if (!text) {
@@ -21,7 +21,7 @@ bool PrintReport(UiContext& ui, QWidget* parent) {
     ui.dialogs.Critical(parent, kNoPrinterText, kPrintTitle);
     return false;
   }
-  const Status printed = printer.Print(SplitReportPages(*text));
+  const Status printed = printer.Print(SplitReportPages(*text), profile);
   MouseDefault();
   if (!printed) {
     ui.dialogs.Critical(parent, "The report could not be printed.\n" + printed.error().message, kPrintTitle);
@@ -29,5 +29,7 @@ bool PrintReport(UiContext& ui, QWidget* parent) {
   }
   return true;
 }
+
+bool PrintProfileWithReports(const UiContext& ui) { return ui.state.settings.ReadPrintProfileSetting(); }
 
 }  // namespace voxa

@@ -33,11 +33,14 @@ std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount) {
   return entries;
 }
 
-Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries) {
+Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries,
+                        std::vector<ProfileChart>* profiles) {
   const QString report = QDir(state.ProgramFolder).filePath(kReportFileName);
   for (const ReportBatchEntry& entry : entries) {
     state.clients.CurrentClient = entry.slot;
-    if (Status s = ScoreAndPrintClient(state); !s) return s;
+    ProfileChart profile;
+    if (Status s = ScoreAndPrintClient(state, profiles ? &profile : nullptr); !s) return s;
+    if (profiles) profiles->push_back(std::move(profile));
     if (Status s = CopyOver(report, BatchCopyPath(state.ProgramFolder, entry.copyNumber)); !s) return s;
   }
   return Status::Ok();

@@ -9,6 +9,7 @@
 
 #include "base/AppState.h"
 #include "base/Result.h"
+#include "printing/ProfileChart.h"
 
 namespace voxa {
 
@@ -27,8 +28,10 @@ std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount);
 
 // First pass: for each entry in order, CurrentClient = slot, ScoreAndPrintClient, and the
 // report file copied to the entry's copy. Stops at the first failure (nothing is printed by
-// a caller that gets an error). CurrentClient is left at the last entry's slot.
-Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries);
+// a caller that gets an error). CurrentClient is left at the last entry's slot. `profiles`,
+// when given, receives each entry's profile chart from the same run, in entry order.
+Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries,
+                        std::vector<ProfileChart>* profiles = nullptr);
 
 // Second pass, one step: copies the numbered copy back over the report file.
 Status RestoreBatchCopy(const AppState& state, int copyNumber);

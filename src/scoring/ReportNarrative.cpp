@@ -7,9 +7,7 @@ namespace voxa {
 Status ReportComposer::WriteScaleNarrative(int scale) {
   const int p = s_.Percentile[scale];
   const int range = RiskRange(p);
-  QString section = data_.texts.RangeNames[range];
-  if (range == 2) section = p < 56 ? "MEDIUM-LOW" : "MEDIUM-HIGH";
-  if (range == 4) section = p < 95 ? "MAXIMUM-LOW" : "MAXIMUM-HIGH";
+  const QString section = RiskSectionName(p, data_.texts.RangeNames[range]);
 
   out_.Blanks(7).Text(data_.texts.ScaleNames[scale]).Text(" SCALE RISK RANGE: ").Text(data_.texts.RangeNames[range]);
   out_.Column(61).Text("RISK PERCENTILE:").Text(QString::number(p)).End();

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "base/FileIO.h"
+#include "scoring/ProfileFromScores.h"
 #include "scoring/ReportWriter.h"
 
 namespace voxa {
@@ -35,10 +36,12 @@ Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord&
 }
 
 Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
-                                     int reportOption, ScoreState* scores) {
+                                     int reportOption, ScoreState* scores, ProfileChart* profile, QDate reportDate) {
   auto run = Score(programFolder, client, slot);
   if (!run) return run.error();
   if (scores) *scores = run->score;
+  if (profile)
+    *profile = ProfileChartOf(run->data.texts, run->score, reportDate.isValid() ? reportDate : QDate::currentDate());
   return WriteReport(run->data, run->score, reportOption);
 }
 
@@ -61,22 +64,24 @@ Error WithoutOldReport(const QString& path, Error error) {
 }
 }  // namespace
 
-Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption) {
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption,
+                           ProfileChart* profile, QDate reportDate) {
   const QString path = QDir(programFolder).filePath(kReportFileName);
-  auto report = ScoreClientReport(programFolder, client, slot, reportOption);
+  auto report = ScoreClientReport(programFolder, client, slot, reportOption, nullptr, profile, reportDate);
   Status written = report ? WriteReportFile(path, *report) : Status(report.error());
   if (!written) return WithoutOldReport(path, written.error());
   return written;
 }
 
-Status ScoreAndPrintClient(AppState& state) {
+Status ScoreAndPrintClient(AppState& state, ProfileChart* profile) {
   ScoreState constants;
   InitScoringConstants(constants, state);
   const qint16 slot = state.clients.CurrentClient;
   if (slot < 1 || slot > state.clients.ClientCount)
     return WithoutOldReport(state.ProgramFile(kReportFileName),
                             MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot)));
-  return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption);
+  return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption, profile,
+                             state.clock->Today());
 }
 
 }  // namespace voxa

@@ -167,4 +167,15 @@ int RiskRange(int percentile) {
   return 4;
 }
 
+QString RiskSectionName(int percentile, const QString& rangeName) {
+  switch (RiskRange(percentile)) {
+    case 2:
+      return percentile < kMediumHighFrom ? "MEDIUM-LOW" : "MEDIUM-HIGH";
+    case 4:
+      return percentile < kMaximumHighFrom ? "MAXIMUM-LOW" : "MAXIMUM-HIGH";
+    default:
+      return rangeName;
+  }
+}
+
 }  // namespace voxa

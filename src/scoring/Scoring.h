@@ -65,6 +65,13 @@ void ComputePercentiles(const ScoringTables& tables, ScoreState& score);
 // 1 for 0-39, 2 for 40-69, 3 for 70-89, 4 for 90-99.
 int RiskRange(int percentile);
 
+// Where ranges 2 and 4 split into their LOW and HIGH halves for the narrative texts.
+inline constexpr int kMediumHighFrom = 56;
+inline constexpr int kMaximumHighFrom = 95;
+// The narrative section of a percentile: `rangeName` (the name of its range in the report
+// texts), or "MEDIUM-LOW"/"MEDIUM-HIGH" for range 2 and "MAXIMUM-LOW"/"MAXIMUM-HIGH" for range 4.
+QString RiskSectionName(int percentile, const QString& rangeName);
+
 // The weight of `item` under answer `code`: 0 for a code outside the item's weight strings.
 int ItemWeight(const ScoringTables& tables, int item, int code);
 

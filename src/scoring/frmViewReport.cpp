@@ -7,10 +7,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "printing/ReportPainter.h"
 #include "scoring/PrintReport.h"
+#include "scoring/ProfileView.h"
 #include "scoring/ReportMessages.h"
 #include "scoring/ScoreAndPrint.h"
 #include "widgets/MonoFont.h"
@@ -25,7 +28,12 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   fraAll_ = new QWidget;
   fraAll_->setObjectName("fraAll");
   auto* frameLayout = new QVBoxLayout(fraAll_);
-  Text1_ = new QPlainTextEdit(fraAll_);
+  // The report text and, beside it, its profile chart: two views of one report.
+  tabViews_ = new QTabWidget(fraAll_);
+  tabViews_->setObjectName("tabViews");
+  tabViews_->setAccessibleName("Report views");
+  tabViews_->setAccessibleDescription("The report as text (Alt+R) or its profile chart (Alt+F).");
+  Text1_ = new QPlainTextEdit;
   Text1_->setObjectName("Text1");
   Text1_->setReadOnly(true);
   Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -34,7 +42,12 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   const QFont mono = MonoFont(10);
   Text1_->setFont(mono);
   Text1_->setMinimumSize(QFontMetrics(mono).horizontalAdvance(QString(82, 'M')) + 30, 420);
-  frameLayout->addWidget(Text1_, 1);
+  Text1_->setAccessibleName("Report text");
+  picProfile_ = new ProfileView;
+  tabViews_->addTab(Text1_, "&Report");
+  tabViews_->addTab(picProfile_, "Pro&file");
+  tabViews_->tabBar()->installEventFilter(this);
+  frameLayout->addWidget(tabViews_, 1);
 
   auto* buttons = new QHBoxLayout;
   cmdPrintReport_ = new QPushButton("&Print Report", fraAll_);
@@ -58,6 +71,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   connect(cmdSavePdf_, &QPushButton::clicked, this, &frmViewReport::SavePdfClicked);
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
   resize(sizeHint().expandedTo(QSize(820, 640)));
+  Text1_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmViewReport::Activate() {
@@ -65,7 +79,7 @@ void frmViewReport::Activate() {
   busy_ = true;
   area_->Recenter();
   MouseWait();
-  const Status scored = ScoreAndPrintClient(state());
+  const Status scored = ScoreAndPrintClient(state(), &profile_);
   MouseDefault();
   if (!scored) {
     // Nothing to show: say why and close rather than rescoring on the next activation.
@@ -75,6 +89,7 @@ void frmViewReport::Activate() {
     return;
   }
   LoadReportText();
+  picProfile_->SetChart(profile_);
   busy_ = false;
 }
 
@@ -90,7 +105,7 @@ void frmViewReport::LoadReportText() {
 
 void frmViewReport::PrintClicked() {
   cmdPrintReport_->setEnabled(false);
-  PrintReport(ui_, this);
+  PrintReport(ui_, this, PrintProfileWithReports(ui_) ? &profile_ : nullptr);
   cmdPrintReport_->setEnabled(true);
 }
 
@@ -101,7 +116,7 @@ void frmViewReport::SavePdfClicked() {
   if (path.isEmpty()) return;
   auto text = ReadReportText(state().ProgramFile(kReportFileName));
   MouseWait();
-  const Status saved = text ? SaveReportPdf(path, SplitReportPages(*text)) : Status(text.error());
+  const Status saved = text ? SaveReportPdf(path, SplitReportPages(*text), &profile_) : Status(text.error());
   MouseDefault();
   if (!saved)
     dialogs().Critical(this, saved.error().message, "Save Report");
@@ -110,13 +125,14 @@ void frmViewReport::SavePdfClicked() {
 }
 
 bool frmViewReport::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && watched != Text1_) {
+  if (e->type() == QEvent::KeyPress && watched != Text1_ && watched != picProfile_) {
     switch (static_cast<QKeyEvent*>(e)->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:
       case Qt::Key_PageDown:
-        Text1_->setFocus(Qt::OtherFocusReason);
+        // To the view on show: the report text, or the profile chart in its place.
+        tabViews_->currentWidget()->setFocus(Qt::OtherFocusReason);
         return true;
       default:
         break;

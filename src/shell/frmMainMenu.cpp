@@ -98,6 +98,12 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   mnuOptionsNumLock_->setObjectName("mnuOptionsNumLock");
   mnuOptionsNumLock_->setCheckable(true);
   connect(mnuOptionsNumLock_, &QAction::triggered, this, &frmMainMenu::ToggleNumLock);
+  mnuOptionsPrintProfile_ = optionsMenu->addAction("&Print profile chart with reports");
+  mnuOptionsPrintProfile_->setObjectName("mnuOptionsPrintProfile");
+  mnuOptionsPrintProfile_->setCheckable(true);
+  mnuOptionsPrintProfile_->setChecked(state_.settings.ReadPrintProfileSetting());
+  mnuOptionsPrintProfile_->setStatusTip("Print a page with the profile chart after each printed report.");
+  connect(mnuOptionsPrintProfile_, &QAction::triggered, this, &frmMainMenu::TogglePrintProfile);
   QAction* mnuHelpAbout = menuBar()->addAction("&About...");
   mnuHelpAbout->setObjectName("mnuHelpAbout");
   connect(mnuHelpAbout, &QAction::triggered, this, &frmMainMenu::ShowAbout);
@@ -241,6 +247,13 @@ void frmMainMenu::ToggleNumLock() {
   mnuOptionsNumLock_->setChecked(on);
   if (Status s = state_.settings.SaveNumLockSetting(on); !s) ui_.dialogs.Critical(this, s.error().message);
   state_.NumLockAlwaysOn = on;
+}
+
+void frmMainMenu::TogglePrintProfile() {
+  // The file is what printing reads: a value it did not take is not shown as set.
+  const bool on = !state_.settings.ReadPrintProfileSetting();
+  if (Status s = state_.settings.SavePrintProfileSetting(on); !s) ui_.dialogs.Critical(this, s.error().message);
+  mnuOptionsPrintProfile_->setChecked(state_.settings.ReadPrintProfileSetting());
 }
 
 void frmMainMenu::ShowAbout() {

@@ -32,6 +32,7 @@ class frmMainMenu : public QMainWindow {
   MenuButtons& menu() { return *menu_; }
   QListWidget* nameList() const { return lbNameDisplay_; }
   QAction* numLockAction() const { return mnuOptionsNumLock_; }
+  QAction* printProfileAction() const { return mnuOptionsPrintProfile_; }
 
   // Called by start-up and the Options menu to settle on a data folder.
   std::function<void()> onSelectDataDrive;
@@ -47,6 +48,7 @@ class frmMainMenu : public QMainWindow {
   void ClientListFocusIn();
   void ClientListFocusOut();
   void ToggleNumLock();
+  void TogglePrintProfile();
   void ShowAbout();
   // Runs a modal step with the menu frame hidden and the list frozen, then activates.
   void RunModalStep(bool editStep, const std::function<void()>& step);
@@ -60,6 +62,7 @@ class frmMainMenu : public QMainWindow {
   QListWidget* lbNameDisplay_ = nullptr;
   QLabel* msgPanel_ = nullptr;
   QAction* mnuOptionsNumLock_ = nullptr;
+  QAction* mnuOptionsPrintProfile_ = nullptr;
   QTimer* timNumLock_ = nullptr;
   NumLockControl* mhsNumLock_ = nullptr;
   bool keepSelection_ = false;  // rebuilds select the current client again

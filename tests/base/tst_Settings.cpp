@@ -16,6 +16,7 @@ class tst_Settings : public QObject {
   void defaultsWithoutFile();
   void numLockReading_data();
   void numLockReading();
+  void printProfileSetting();
   void longPathRoundTrip();
   void writesKeepOtherLines();
   void linesDecodeOneByOne_data();
@@ -49,6 +50,18 @@ void tst_Settings::numLockReading() {
   f.write("[Settings]\r\nNumLock=" + value.toUtf8() + "\r\n");
   f.close();
   QCOMPARE(Settings(dir.path()).ReadNumLockSetting(), on);
+}
+
+void tst_Settings::printProfileSetting() {
+  // Off without the key; written as True/False and read back.
+  QTemporaryDir dir;
+  Settings s(dir.path());
+  QVERIFY(!s.ReadPrintProfileSetting());
+  QVERIFY(s.SavePrintProfileSetting(true).ok());
+  QVERIFY(Settings(dir.path()).ReadPrintProfileSetting());
+  QCOMPARE(s.ini().Read("Settings", "PrintProfileChart").value_or(""), QString("True"));
+  QVERIFY(s.SavePrintProfileSetting(false).ok());
+  QVERIFY(!Settings(dir.path()).ReadPrintProfileSetting());
 }
 
 void tst_Settings::longPathRoundTrip() {

@@ -105,6 +105,52 @@ ScoringData FixtureData(const QString& folder) {
   return d;
 }
 
+void WriteFixtureProgramFiles(const QString& folder) {
+  const ScoringData d = FixtureData(folder);
+  auto quoted = [](const QString& text) { return '"' + text + '"'; };
+  auto numbers = [](auto first, auto last) {
+    QStringList fields;
+    for (auto it = first; it != last; ++it) fields << QString::number(*it);
+    return fields.join(',');
+  };
+  QStringList tables;
+  for (int block = 1; block <= 3; ++block)
+    for (int code = 0; code <= (block == 3 ? 4 : 2); ++code) tables << quoted(d.tables.ItemWeights[block][code]);
+  for (int sex = 1; sex <= 2; ++sex)
+    for (int race = 1; race <= 3; ++race)
+      for (int scale = 1; scale <= 5; ++scale) {
+        const int maxRaw = d.tables.MaxRaw[sex][race][scale];
+        QStringList fields{QString::number(maxRaw)};
+        for (int raw = 1; raw <= maxRaw; ++raw)
+          fields << QString::number(d.tables.PercentileTable[scale][raw][race][sex]);
+        tables << fields.join(',');
+      }
+  for (int scale = 1; scale <= 5; ++scale) {
+    const auto& key = d.tables.ScaleKey[scale];
+    tables << QString::number(key.size()) + (key.empty() ? "" : "," + numbers(key.begin(), key.end()));
+  }
+  tables << numbers(d.tables.CriticalItems.begin() + 1, d.tables.CriticalItems.end());
+  for (int scale = 2; scale <= 5; ++scale)
+    tables << numbers(d.tables.TruthCorrection[scale].begin() + 1, d.tables.TruthCorrection[scale].end());
+  WriteTextFile(QDir(folder).filePath(kScoringTableFile), tables);
+
+  QStringList texts;
+  auto strings = [&](const auto& names, int first) {
+    QStringList fields;
+    for (size_t i = size_t(first); i < names.size(); ++i) fields << quoted(names[i]);
+    texts << fields.join(',');
+  };
+  strings(d.texts.SexNames, 0);
+  strings(d.texts.RaceNames, 0);
+  strings(d.texts.EducationNames, 0);
+  strings(d.texts.ScaleNames, 1);
+  strings(d.texts.RangeNames, 1);
+  texts << numbers(d.texts.SignificantItemNumbers.begin() + 1, d.texts.SignificantItemNumbers.end());
+  for (int i = 1; i <= kSignificantItemCount; ++i) texts << d.texts.SignificantItemTexts[i];
+  for (int i = 1; i <= kChoiceTextCount; ++i) texts << d.texts.ChoiceTexts[i];
+  WriteTextFile(QDir(folder).filePath(kReportTextFile), texts);
+}
+
 ScoreState FixtureState(std::array<int, 5> percentiles) {
   ScoreState s;
   InitScoringConstants(s);

@@ -27,6 +27,9 @@ QString Answers(QChar fill, std::initializer_list<std::pair<int, QChar>> items =
 // Texts and tables as above, with narrative files and the invalid-test text written into
 // `folder`: each section of scale s reads "Scale s SECTION line 1" and "... line 2".
 ScoringData FixtureData(const QString& folder);
+// The fixture tables and texts as the program's own data files (voxab.txt, voxarpt.txt, the
+// narratives and the invalid-test text) in `folder`, so that the whole chain reads them.
+void WriteFixtureProgramFiles(const QString& folder);
 // Writes `lines` with CR LF line ends in Windows-1252.
 void WriteTextFile(const QString& path, const QStringList& lines);
 

@@ -13,6 +13,7 @@
 #include "common/Fixtures.h"
 #include "common/ScriptedDialogs.h"
 #include "printing/ReportPainter.h"
+#include "scoring/PrintBatch.h"
 #include "scoring/PrintReport.h"
 #include "scoring/ReportMessages.h"
 #include "scoring/ScoreAndPrint.h"
@@ -69,10 +70,12 @@ class tst_PrintReport : public QObject {
   void longPageGoesOnNextSheet();
   void noPrinterIsSaid();
   void pdfFileOfReport();
+  void profilePageOnlyWhenChosen_data();
+  void profilePageOnlyWhenChosen();
 
  private:
-  // Prints the program folder's report; returns the PDF the queue wrote.
-  QString PrintAndCollect(UiContext& ui);
+  // Prints the program folder's report (or runs `print`); returns the PDF the queue wrote.
+  QString PrintAndCollect(UiContext& ui, const std::function<bool()>& print = {});
   QString queue_, output_;
   std::unique_ptr<ProgramFolder> folder_;
 };
@@ -89,10 +92,10 @@ void tst_PrintReport::initTestCase() {
 
 void tst_PrintReport::init() { folder_ = std::make_unique<ProgramFolder>(); }
 
-QString tst_PrintReport::PrintAndCollect(UiContext& ui) {
+QString tst_PrintReport::PrintAndCollect(UiContext& ui, const std::function<bool()>& print) {
   QFile::remove(output_);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  if (!PrintReport(ui, nullptr)) return {};
+  if (!(print ? print() : PrintReport(ui, nullptr))) return {};
   // The job runs in the print server; wait until it is done and its file is complete.
   for (int i = 0; i < 300; ++i) {
     const QFileInfo out(output_);
@@ -194,6 +197,43 @@ void tst_PrintReport::pdfFileOfReport() {
   QCOMPARE(PdfPageLines(path, 1), (QStringList{"first page", "second line"}));
   QCOMPARE(PdfPageLines(path, 2), QStringList{"second page"});
   QVERIFY(!SaveReportPdf(dir.filePath("no/such/folder/report.pdf"), {{"x"}}).ok());
+}
+
+void tst_PrintReport::profilePageOnlyWhenChosen_data() {
+  QTest::addColumn<bool>("chosen");
+  QTest::newRow("option off: page for page as the report") << false;
+  QTest::newRow("option on: one more page, the profile") << true;
+}
+
+void tst_PrintReport::profilePageOnlyWhenChosen() {
+  // Printing a client's report as the supervisor's print-all does, through the real queue.
+  QFETCH(bool, chosen);
+  AppState state(folder_->path());
+  QVERIFY(state.settings.SavePrintProfileSetting(chosen).ok());
+  state.clients.Slot(1) = SampleClient("Profiled Client", QString(30, '1') + QString(75, '2'));
+  state.clients.ClientCount = 1;
+  state.ReportOption = 2;
+  ScriptedDialogs dialogs;
+  UiContext ui{state, dialogs};
+  const QString pdf = PrintAndCollect(ui, [&] { return PrintReportBatch(ui, nullptr, NumberBySlot(1)); });
+  QVERIFY(!pdf.isEmpty());
+  QVERIFY(dialogs.shown.empty());
+  const int textPages = int(ReadFileBytes(folder_->File("REPORT.PRN")).count('\f')) + 1;
+  QCOMPARE(PdfPages(pdf), textPages + (chosen ? 1 : 0));
+  const QStringList last = PdfPageLines(pdf, PdfPages(pdf));
+  QCOMPARE(last.contains(kProfileTitle), chosen);
+  if (!chosen) return;
+  ScoreState scores;
+  QVERIFY(ScoreClientReport(folder_->path(), state.clients.Slot(1), 1, 2, &scores).ok());
+  ProfileChart chart;
+  QVERIFY(ScoreClientReport(folder_->path(), state.clients.Slot(1), 1, 2, nullptr, &chart).ok());
+  for (const ProfileRow& row : chart.rows) {
+    const QStringList lines = last.filter(QRegularExpression("^" + row.name + " "));
+    QVERIFY2(lines.size() == 1, qPrintable(row.name + " in\n" + last.join('\n')));
+    QVERIFY2(!row.scored || lines.first().split(' ').mid(1, 2) ==
+                                (QStringList{QString::number(row.rawScore), QString::number(row.percentile)}),
+             qPrintable(lines.first()));
+  }
 }
 
 QTEST_MAIN(tst_PrintReport)

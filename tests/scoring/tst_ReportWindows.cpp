@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "common/UiFixture.h"
 #include "printing/ReportPages.h"
 #include "scoring/PrintBatch.h"
+#include "scoring/ProfileView.h"
 #include "scoring/ScoreAndPrint.h"
 #include "scoring/frmPrintSelected.h"
 #include "scoring/frmViewReport.h"
@@ -58,6 +61,11 @@ class tst_ReportWindows : public QObject {
   void viewerShowsAndPrintsCurrentClient();
   void viewerMovesFocusToTextWithArrows();
   void viewerSavesPdf();
+  void viewerProfileView();
+  void viewerPrintsProfileOnlyWhenChosen_data();
+  void viewerPrintsProfileOnlyWhenChosen();
+  void batchPrintsProfileOfEachRunWhenChosen_data();
+  void batchPrintsProfileOfEachRunWhenChosen();
   void viewerWithBadDataSaysSoAndCloses();
   void printSelectedLayout();
   void printThreeSelected();
@@ -121,6 +129,102 @@ void tst_ReportWindows::viewerSavesPdf() {
   QCOMPARE(w.dialogs.shown.size(), size_t(1));
   QCOMPARE(w.dialogs.shown[0].icon, MsgIcon::Information);
   QVERIFY(w.printer->printed.empty());
+  // The report's pages, then the profile chart's page; a file for its owner only.
+  QProcess info;
+  info.start("pdfinfo", {out.filePath("client.pdf")});
+  QVERIFY(info.waitForFinished(30000));
+  const int textPages = int(ReadFileBytes(w.program.File("REPORT.PRN")).count('\f')) + 1;
+  QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+              .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(textPages + 1))));
+  // Owner, group and others: read and write for the owner alone.
+  QCOMPARE(QFile::permissions(out.filePath("client.pdf")) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void tst_ReportWindows::viewerProfileView() {
+  World w;
+  w.state.clients.CurrentClient = 2;
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  // The text is shown first, as before.
+  QCOMPARE(viewer.views()->currentWidget(), viewer.text());
+  QCOMPARE(QApplication::focusWidget(), viewer.text());
+
+  // Alt+F shows the profile of the run that wrote the report shown.
+  PressKey(Qt::Key_F, Qt::AltModifier);
+  ProfileView* view = viewer.profileView();
+  QCOMPARE(viewer.views()->currentWidget(), view);
+  ProfileChart expected;
+  ScoreState scores;
+  QCOMPARE(*ScoreClientReport(w.program.path(), w.state.clients.Slot(2), 2, w.state.ReportOption, &scores, &expected),
+           ReadFileBytes(w.program.File("REPORT.PRN")));
+  QVERIFY(view->chart().has_value());
+  for (int s = 1; s <= 5; ++s) {
+    QCOMPARE(view->chart()->rows[size_t(s - 1)].percentile, scores.Percentile[s]);
+    QCOMPARE(view->chart()->rows[size_t(s - 1)].rawScore, scores.RawScore[s]);
+  }
+  // For screen readers: a name and the five rows as text.
+  QCOMPARE(view->accessibleName(), QString("Profile chart"));
+  for (const QString& row : ProfileTextRows(expected))
+    QVERIFY2(view->accessibleDescription().contains(row), qPrintable(row));
+  QVERIFY(view->focusPolicy() & Qt::TabFocus);
+
+  // The arrow keys from another control go to the view on show; Alt+R brings the text back.
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  PressKey(Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), view);
+  PressKey(Qt::Key_R, Qt::AltModifier);
+  QCOMPARE(viewer.views()->currentWidget(), viewer.text());
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  PressKey(Qt::Key_PageDown);
+  QCOMPARE(QApplication::focusWidget(), viewer.text());
+}
+
+void tst_ReportWindows::viewerPrintsProfileOnlyWhenChosen_data() {
+  QTest::addColumn<bool>("chosen");
+  QTest::newRow("option off: the report's pages alone") << false;
+  QTest::newRow("option on: and the profile page") << true;
+}
+
+void tst_ReportWindows::viewerPrintsProfileOnlyWhenChosen() {
+  QFETCH(bool, chosen);
+  World w;
+  QVERIFY(w.state.settings.SavePrintProfileSetting(chosen).ok());
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  Find<QPushButton>(&viewer, "cmdPrintReport")->setFocus();
+  PressKey(Qt::Key_Space);
+  QCOMPARE(w.printer->printed.size(), size_t(1));
+  QCOMPARE(w.printer->printed[0], SplitReportPages(*ReadReportText(w.program.File("REPORT.PRN"))));
+  QCOMPARE(w.printer->profiles[0].has_value(), chosen);
+  if (chosen) QCOMPARE(w.printer->profiles[0]->name, QString("Client Number 1"));
+}
+
+void tst_ReportWindows::batchPrintsProfileOfEachRunWhenChosen_data() {
+  QTest::addColumn<bool>("chosen");
+  QTest::newRow("option off") << false;
+  QTest::newRow("option on") << true;
+}
+
+void tst_ReportWindows::batchPrintsProfileOfEachRunWhenChosen() {
+  QFETCH(bool, chosen);
+  World w;
+  QVERIFY(w.state.settings.SavePrintProfileSetting(chosen).ok());
+  QVERIFY(PrintReportBatch(w.ui, nullptr, NumberInListOrder({4, 1, 3})));
+  QCOMPARE(w.printer->printed.size(), size_t(3));
+  const int order[3] = {4, 1, 3};
+  for (size_t job = 0; job < 3; ++job) {
+    QCOMPARE(w.printer->printed[job], SplitReportPages(Cp1252::Decode(w.ReportOf(order[job]).chopped(1))));
+    QCOMPARE(w.printer->profiles[job].has_value(), chosen);
+    if (!chosen) continue;
+    ScoreState scores;
+    ProfileChart expected;
+    QVERIFY(
+        ScoreClientReport(w.program.path(), w.state.clients.Slot(order[job]), qint16(order[job]), 0, &scores, &expected)
+            .ok());
+    QCOMPARE(w.printer->profiles[job]->name, QStringLiteral("Client Number %1").arg(order[job]));
+    for (int s = 1; s <= 5; ++s)
+      QCOMPARE(w.printer->profiles[job]->rows[size_t(s - 1)].percentile, scores.Percentile[s]);
+  }
 }
 
 void tst_ReportWindows::viewerWithBadDataSaysSoAndCloses() {

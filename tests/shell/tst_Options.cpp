@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/Fixtures.h"
+#include "common/MainMenuFixture.h"
 #include "common/UiFixture.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDriveSelect.h"
@@ -17,6 +18,7 @@ class tst_Options : public QObject {
   Q_OBJECT
  private slots:
   void numLockToggleIsPersisted();
+  void printProfileOptionIsPersisted();
   void splashHasNoOkAndFades();
   void aboutClosesWithOk();
   void driveHelpAndBrowse();
@@ -37,6 +39,29 @@ void tst_Options::numLockToggleIsPersisted() {
   QVERIFY(window.numLockAction()->isChecked());
   QVERIFY(f.state.NumLockAlwaysOn);
   QCOMPARE(f.state.settings.ini().Read("Settings", "NumLock").value_or(""), QString("True"));
+  QVERIFY(f.dialogs.shown.empty());
+}
+
+void tst_Options::printProfileOptionIsPersisted() {
+  // Off until chosen; chosen from the keyboard (Alt+O, then P), kept in VOXA.ini, read again by
+  // the next main window.
+  MainMenuFixture f({SampleClient("Menu Client")});
+  QAction* option = f.window->printProfileAction();
+  QCOMPARE(option->text(), QString("&Print profile chart with reports"));
+  QVERIFY(option->isCheckable());
+  QVERIFY(!option->isChecked());
+  QVERIFY(!f.state.settings.ReadPrintProfileSetting());
+
+  QTest::keyClick(f.window.get(), Qt::Key_O, Qt::AltModifier);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+  QTRY_VERIFY(option->isChecked());
+  QCOMPARE(f.state.settings.ini().Read("Settings", "PrintProfileChart").value_or(""), QString("True"));
+  QVERIFY(frmMainMenu(f.ui).printProfileAction()->isChecked());
+
+  option->trigger();
+  QVERIFY(!option->isChecked());
+  QCOMPARE(f.state.settings.ini().Read("Settings", "PrintProfileChart").value_or(""), QString("False"));
   QVERIFY(f.dialogs.shown.empty());
 }
 
