@@ -59,10 +59,14 @@ ino_t Inode(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// "Today" for every form in these tests.
+const QDate kToday(2026, 5, 1);
+
 struct FormFixture : UiFixture {
   int beeps = 0;
   FormFixture() {
     ui.beep = [this] { ++beeps; };
+    state.clock = std::make_shared<FixedClock>(kToday);
   }
   QString ClientFilePath() const { return ClientFile::PathIn(dataDir.path()); }
   QByteArray FileBytes() const { return ReadFileBytes(ClientFilePath()); }
@@ -281,7 +285,7 @@ void tst_ClientInfo::dateOfBirth_data() {
   QTest::addColumn<QString>("stored");  // empty: refused
   QTest::newRow("no 30th of February") << "02302001"
                                        << "";
-  QTest::newRow("tomorrow") << QDate::currentDate().addDays(1).toString("MMddyyyy") << "";
+  QTest::newRow("tomorrow") << kToday.addDays(1).toString("MMddyyyy") << "";
   QTest::newRow("n stores N") << "n"
                               << "N";
   QTest::newRow("a real date") << "04152011"
@@ -336,7 +340,7 @@ void tst_ClientInfo::newClientStaysInMemory() {
   QCOMPARE(r.Responses(), QString(105, '0'));
   QCOMPARE(r.Get(ClientField::EditCount), QString("0"));
   QCOMPARE(r.Get(ClientField::NameDeleted), QString("0"));
-  QCOMPARE(r.Get(ClientField::RecordDate), QDate::currentDate().toString("MM/dd/yyyy"));
+  QCOMPARE(r.Get(ClientField::RecordDate), QString("05/01/2026"));
 }
 
 void tst_ClientInfo::editLimitAcrossOpenings() {
