@@ -34,11 +34,11 @@ const char* kOkHelpDeleted =
 const char* kCancelHelp = "Cancel information input and return to Main Menu.";
 
 // Label captions and their lblInfo numbers, by InfoField.
-struct LabelSpec {
+struct InfoLabel {
   const char* caption;
   int index;
 };
-constexpr std::array<LabelSpec, 7> kLabels = {{{"Name:", 0},
+constexpr std::array<InfoLabel, 7> kLabels = {{{"Name:", 0},
                                                {"ID#:", 1},
                                                {"Age:", 2},
                                                {"Sex:", 3},
