@@ -7,7 +7,7 @@
 #include "entry/frmNewEntry.h"
 #include "shell/NewClientSteps.h"
 #include "shell/frmMainMenu.h"
-#include "supervisor/frmMyInputBox.h"
+#include "widgets/frmMyInputBox.h"
 
 namespace voxa {
 

@@ -25,10 +25,10 @@
 #include "shell/SupervisorSteps.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
-#include "supervisor/frmMyInputBox.h"
 #include "supervisor/frmSupervisorOptions.h"
 #include "testing/frmSelectEntryMethod.h"
 #include "testing/frmSelectLanguage.h"
+#include "widgets/frmMyInputBox.h"
 
 using namespace voxa;
 
