@@ -124,9 +124,7 @@ class ScanWorkflow {
     state.EditMode = false;
     state.ScanEditMode = true;
     MouseDefault();
-    state.ProceedFlag = false;
-    roads_.confirmClient(parent_, {name, sheet.id, sheet.age, sheet.sex, sheet.race, sheet.education, sheet.dob});
-    if (state.ProceedFlag) {
+    if (roads_.confirmClient(parent_, {name, sheet.id, sheet.age, sheet.sex, sheet.race, sheet.education, sheet.dob})) {
       state.clients.Current().Set(ClientField::Responses, sheet.responses);
       roads_.reviewAnswers(parent_);
     }

@@ -29,7 +29,8 @@ int ListPosition(const QString& read) {
   return ok ? position : -1;
 }
 
-void ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
+// True when the details were confirmed (Information OK).
+bool ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
   frmClientInfo form(ui, parent);
   form.SetEditMode(false);
   form.SetScanEditMode(true);
@@ -43,7 +44,7 @@ void ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
   values.race = ListPosition(d.race);
   values.education = ListPosition(d.education);
   form.SetValues(values);
-  form.exec();
+  return form.exec() == QDialog::Accepted;
 }
 
 void RestoreMainWindow(QWidget* mainWindow) {
@@ -63,7 +64,7 @@ QWidget* MainWindowOf(QWidget* widget) {
 ScanRoads MakeScanRoads(UiContext& ui, QWidget* mainWindow) {
   ScanRoads roads;
   roads.askClientName = [&ui](QWidget* parent) { return AskClientName(ui, parent); };
-  roads.confirmClient = [&ui](QWidget* parent, const ScannedDetails& d) { ConfirmClient(ui, parent, d); };
+  roads.confirmClient = [&ui](QWidget* parent, const ScannedDetails& d) { return ConfirmClient(ui, parent, d); };
   roads.reviewAnswers = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };
   roads.restoreMainWindow = [main = QPointer<QWidget>(mainWindow)] { RestoreMainWindow(main); };
   return roads;
