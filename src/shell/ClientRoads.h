@@ -7,7 +7,8 @@ class QWidget;
 
 namespace voxa {
 
-// The client information form with the shared flags as they stand; returns ProceedFlag.
+// The client information form in the mode the shared state gives; true when the details were
+// confirmed (Information OK), false when cancelled.
 bool RunClientInformation(UiContext& ui, QWidget* parent);
 
 // The windows the entry-method window leads to.
@@ -15,7 +16,7 @@ NewClientRoads MakeNewClientRoads(UiContext& ui);
 // The entry-method window for a new client.
 void RunNewClient(UiContext& ui, QWidget* parent);
 
-// The selected client's details in edit mode; returns ProceedFlag.
+// The selected client's details in edit mode; true when confirmed.
 bool RunEditClientDetails(UiContext& ui, QWidget* parent);
 
 }  // namespace voxa

@@ -5,8 +5,7 @@ namespace voxa {
 
 bool RunClientInformation(UiContext& ui, QWidget* parent) {
   frmClientInfo form(ui, parent);
-  form.exec();
-  return ui.state.ProceedFlag;
+  return form.exec() == QDialog::Accepted;
 }
 
 bool RunEditClientDetails(UiContext& ui, QWidget* parent) {

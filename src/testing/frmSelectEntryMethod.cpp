@@ -76,8 +76,7 @@ void frmSelectEntryMethod::MenuChoice(int index) {
 
 void frmSelectEntryMethod::OnscreenRoad() {
   AppState& s = state();
-  roads_.ClientInformation(this);
-  if (!s.ProceedFlag) return;
+  if (!roads_.ClientInformation(this)) return;
   const std::optional<QString> language = roads_.ChooseLanguage(this);
   if (!language || !s.ProceedFlag) return;
   HideSelectMethod();
@@ -94,8 +93,7 @@ void frmSelectEntryMethod::OnscreenRoad() {
 }
 
 void frmSelectEntryMethod::PaperRoad() {
-  roads_.ClientInformation(this);
-  if (state().ProceedFlag) roads_.AnswerEntry(this);
+  if (roads_.ClientInformation(this)) roads_.AnswerEntry(this);
 }
 
 void frmSelectEntryMethod::ScannerRoad() {

@@ -16,7 +16,7 @@ class CenteringArea;
 
 // Each road gets the entry-method window as parent and reads and sets the shared flags.
 struct NewClientRoads {
-  std::function<void(QWidget*)> ClientInformation;                      // sets ProceedFlag
+  std::function<bool(QWidget*)> ClientInformation;                      // true: details confirmed
   std::function<std::optional<QString>(QWidget*)> ChooseLanguage;       // nullopt: no test
   std::function<void(QWidget*, const QString& language)> Presentation;  // ProceedFlag on: ask the code
   std::function<void(QWidget*)> AnswerEntry;                            // the paper answer sheet
