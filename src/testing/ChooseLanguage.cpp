@@ -13,7 +13,6 @@ std::nullopt_t Abandon(UiContext& ui, QWidget* parent, const QString& message) {
     s.clients.ClearClientRecord();
     s.clients.CurrentClient = 1;
   }
-  s.ProceedFlag = false;
   return std::nullopt;
 }
 }  // namespace
@@ -24,11 +23,9 @@ std::optional<QString> ChooseLanguage(UiContext& ui, QWidget* parent) {
   if (languages->isEmpty()) return Abandon(ui, parent, NoLanguageMessage(ui.state.DatabasePath));
   if (languages->size() < 2) return languages->front();
 
-  ui.state.ProceedFlag = false;
   frmSelectLanguage window(ui, parent);
   window.SetLanguages(*languages);
-  window.exec();
-  if (!ui.state.ProceedFlag) return std::nullopt;
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
   return window.Language();
 }
 

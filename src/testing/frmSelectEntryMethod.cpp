@@ -78,7 +78,7 @@ void frmSelectEntryMethod::OnscreenRoad() {
   AppState& s = state();
   if (!roads_.ClientInformation(this)) return;
   const std::optional<QString> language = roads_.ChooseLanguage(this);
-  if (!language || !s.ProceedFlag) return;
+  if (!language) return;
   HideSelectMethod();
   msgPanel()->setText("Press Enter to continue.");
   dialogs().Message(this, "The test will begin as soon as you press the Enter key.", MsgButtons::Ok, MsgIcon::None,
