@@ -10,7 +10,7 @@ class QWidget;
 namespace voxa {
 
 // The onscreen test in `language` (the name of its question table) for the current client.
-// Leaves ProceedFlag on when the test ends, completed or broken off, so the secret code is asked.
+// The entry-method window asks for the secret code after it, however the test ended.
 void RunPresentation(UiContext& ui, QWidget* parent, const QString& language);
 // The answer-entry grid for the current client (new, or in edit mode).
 void RunAnswerEntry(UiContext& ui, QWidget* parent);

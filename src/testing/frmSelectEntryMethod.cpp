@@ -75,7 +75,6 @@ void frmSelectEntryMethod::MenuChoice(int index) {
 }
 
 void frmSelectEntryMethod::OnscreenRoad() {
-  AppState& s = state();
   if (!roads_.ClientInformation(this)) return;
   const std::optional<QString> language = roads_.ChooseLanguage(this);
   if (!language) return;
@@ -84,8 +83,8 @@ void frmSelectEntryMethod::OnscreenRoad() {
   dialogs().Message(this, "The test will begin as soon as you press the Enter key.", MsgButtons::Ok, MsgIcon::None,
                     "Presentation Note");
   roads_.Presentation(this, *language);
-  if (!s.ProceedFlag) return;
-  // The client must not reach the main menu: only the secret code leads out.
+  // Completed or broken off, the client must not reach the main menu: only the secret code
+  // leads out.
   codeRequired_ = true;
   msgPanel()->setText("Enter the secret code to continue.");
   while (!roads_.CheckSecretCode(this)) {
