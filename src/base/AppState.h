@@ -24,7 +24,6 @@ struct AppState {
   bool ListRefreshEnabled = true;
   bool EditMode = false;
   bool ScanEditMode = false;
-  bool ProceedFlag = false;
   bool UnloadOthersOnActivate = true;
   bool NumLockAlwaysOn = true;
   qint16 CurrentEditCount = 0;

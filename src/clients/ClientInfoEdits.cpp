@@ -57,7 +57,6 @@ Status InformationOk(AppState& state, const ClientInfoValues& values, int savedE
       if (wrote) *wrote = true;
     }
   }
-  state.ProceedFlag = true;
   return Status::Ok();
 }
 

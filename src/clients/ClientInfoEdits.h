@@ -34,11 +34,11 @@ class EditBaselines {
   int savedEditCount_ = 0;
 };
 
-// Information OK, once the fields are checked: sets ProceedFlag and stores what is to be
-// stored. A new client goes into slot ClientCount + 1 in memory only; an edited client is
-// written to the client file when a detail changed and the limit did not block it. On a
-// failed write the slot keeps its old content, ProceedFlag stays as it was and the error is
-// returned. `wrote` tells whether the client file was written.
+// Information OK, once the fields are checked: stores what is to be stored. A new client goes
+// into slot ClientCount + 1 in memory only; an edited client is written to the client file
+// when a detail changed and the limit did not block it. On a failed write the slot keeps its
+// old content and the error is returned (the form stays open). `wrote` tells whether the
+// client file was written.
 Status InformationOk(AppState& state, const ClientInfoValues& values, int savedEditCount, bool* wrote = nullptr);
 
 }  // namespace voxa

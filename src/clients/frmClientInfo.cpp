@@ -506,7 +506,6 @@ void frmClientInfo::InformationOk() {
 
 void frmClientInfo::reject() {
   closing_ = true;
-  state().ProceedFlag = false;
   MenuWindow::reject();
 }
 

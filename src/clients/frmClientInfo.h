@@ -2,7 +2,7 @@
 // The client information form: the seven details of a new client, of the selected client in
 // edit mode (at most three changes over all openings) or of a client read from a scanned
 // sheet. Enter moves from field to field and checks each one; Information OK stores the
-// details (ProceedFlag on), Cancel Input, Escape and the close box leave them (ProceedFlag off).
+// details (exec() gives Accepted), Cancel Input, Escape and the close box leave them (Rejected).
 #include <array>
 
 #include "clients/ClientInfoEdits.h"

@@ -59,7 +59,6 @@ void frmSelectLanguage::MenuChoice(int index) {
     return;
   }
   language_ = menu().Button(index)->text();
-  state().ProceedFlag = true;
   accept();
 }
 
@@ -71,7 +70,6 @@ void frmSelectLanguage::reject() {
     s.clients.CurrentClient = 1;
   }
   language_.clear();
-  s.ProceedFlag = false;
   MenuWindow::reject();
 }
 

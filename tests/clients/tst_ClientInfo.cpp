@@ -64,6 +64,7 @@ const QDate kToday(2026, 5, 1);
 
 struct FormFixture : UiFixture {
   int beeps = 0;
+  bool accepted = false;  // how the last form closed: Information OK, or cancelled
   FormFixture() {
     ui.beep = [this] { ++beeps; };
     state.clock = std::make_shared<FixedClock>(kToday);
@@ -77,7 +78,7 @@ struct FormFixture : UiFixture {
   void Run(const std::function<void(QWidget*)>& keys) {
     frmClientInfo form(ui);
     WhenModal(keys);
-    form.exec();
+    accepted = form.exec() == QDialog::Accepted;
   }
   void Edit(int slot, const std::function<void(QWidget*)>& keys) {
     state.EditMode = true;
@@ -153,11 +154,11 @@ void tst_ClientInfo::ageOnEnter() {
     QCOMPARE(focusAfter, QString("txtAge"));
     QCOMPARE(textAfter, QString());
     QCOMPARE(messages, QStringList{kAgeMessage});
-    QVERIFY(!f.state.ProceedFlag);
+    QVERIFY(!f.accepted);
   } else {
     QCOMPARE(focusAfter, QString("cmbGender"));
     QVERIFY(messages.isEmpty());
-    QVERIFY(f.state.ProceedFlag);
+    QVERIFY(f.accepted);
     QCOMPARE(f.state.clients.Current().Trimmed(ClientField::Age), stored);
   }
 }
@@ -215,7 +216,7 @@ void tst_ClientInfo::nameCharacters() {
     FillAfterName();
     PressKey(Qt::Key_Return);
   });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.state.clients.Current().RawField(ClientField::Name), stored.leftJustified(25, ' '));
   QCOMPARE(f.beeps, beeps);
 }
@@ -331,7 +332,7 @@ void tst_ClientInfo::newClientStaysInMemory() {
     FillAfterName();
     PressKey(Qt::Key_Return);
   });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(f.state.clients.ClientCount, qint16(2));
   QCOMPARE(f.state.clients.CurrentClient, qint16(3));
@@ -364,7 +365,7 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
   QCOMPARE(f.dialogs.shown[0].title, QString("Edit Limit Reached"));
   QVERIFY(lockedAfterChange);
   QCOMPARE(focusAfterChange, QString("cmdMenuChoice_0"));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   const ClientRecord saved = ClientRecord::FromBytes(f.FileRecord(2));
   QCOMPARE(saved.Trimmed(ClientField::Age), QString("16"));
   QCOMPARE(saved.Get(ClientField::EditCount), QString("3"));
@@ -374,7 +375,6 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
 
   // Opened again: locked from the start, and Information OK saves nothing.
   f.dialogs.Clear();
-  f.state.ProceedFlag = false;
   const QByteArray afterFirst = f.FileBytes();
   const ino_t inode = Inode(f.ClientFilePath());
   bool lockedOnOpen = false;
@@ -387,7 +387,7 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
            QStringList{"This client's information has been changed 3 times.\rNo further editing is permitted. Press "
                        "Enter to continue."});
   QCOMPARE(f.dialogs.shown[0].title, QString("Edit Limit Reached"));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), afterFirst);
   QCOMPARE(Inode(f.ClientFilePath()), inode);
 }
@@ -418,9 +418,8 @@ void tst_ClientInfo::noChangeWritesNothing() {
   f.LoadClients({Client("Ann")});
   const QByteArray before = f.FileBytes();
   const ino_t inode = Inode(f.ClientFilePath());
-  f.state.ProceedFlag = false;
   f.Edit(1, [&](QWidget*) { PressKey(Qt::Key_Return); });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(Inode(f.ClientFilePath()), inode);
   QVERIFY(f.dialogs.shown.empty());
@@ -443,7 +442,7 @@ void tst_ClientInfo::deletedNameOpensLocked() {
   QCOMPARE(f.dialogs.shown[0].title, QString("Name Deleted"));
   QCOMPARE(help, QString("Client name has been deleted. Editing is not permitted. Press Enter to continue or select "
                          "Cancel to return to the main menu."));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
 }
 
 void tst_ClientInfo::okAppliesAgeRule() {
@@ -460,7 +459,7 @@ void tst_ClientInfo::okAppliesAgeRule() {
   });
   QCOMPARE(f.dialogs.Texts(), QStringList{kAgeMessage});
   QCOMPARE(focusAfter, QString("txtAge"));
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
 }
 
@@ -469,13 +468,12 @@ void tst_ClientInfo::escapeCancels() {
   f.LoadClients({Client("Ann")});
   const QByteArray before = f.FileBytes();
   const ClientRecord inMemory = f.state.clients.Slot(1);
-  f.state.ProceedFlag = true;
   f.Edit(1, [&](QWidget*) {
     BackTo("txtName");
     Enter("Zed");
     PressKey(Qt::Key_Escape);
   });
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(f.state.clients.Slot(1), inMemory);
 }
@@ -498,7 +496,7 @@ void tst_ClientInfo::failedWriteKeepsFormOpen() {
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QVERIFY(f.dialogs.shown[0].text.contains("gone"));
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.state.clients.Slot(1), inMemory);
 }
 

@@ -181,7 +181,6 @@ void tst_MainMenu::editCurrentClientOpensClientForm() {
   QCOMPARE(opened, (QStringList{"frmClientInfo", "frmNewEntry"}));
   QCOMPARE(name, QString("Client 2"));
   QVERIFY(f.state.EditMode);
-  QVERIFY(f.state.ProceedFlag);
 }
 
 QTEST_MAIN(tst_MainMenu)

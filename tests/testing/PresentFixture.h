@@ -22,7 +22,6 @@ struct PresentFixture : UiFixture {
     state.clock = std::make_shared<FixedClock>(QDate(2026, 5, 1));
     LoadClients({SampleClient("ALPHA ONE"), SampleClient("BETA TWO")});
     ui.beep = [this] { ++beeps; };
-    state.ProceedFlag = true;  // the language choice leaves it on
     PrepareNewClient();
   }
 
