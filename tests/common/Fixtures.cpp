@@ -24,7 +24,8 @@ QString CurrentTest() {
   const char* function = QTest::currentTestFunction();
   if (!function) return QString();
   const char* tag = QTest::currentDataTag();
-  return tag && *tag ? QStringLiteral("%1(%2)").arg(function, tag) : QString::fromLatin1(function);
+  const QString name = QString::fromLatin1(function);
+  return tag && *tag ? QStringLiteral("%1(%2)").arg(name, QString::fromLatin1(tag)) : name;
 }
 
 QString NeverOpened(const Wait& wait) {
