@@ -1,5 +1,6 @@
 #pragma once
 // The new-client and edit-client roads from the main menu.
+#include "clients/ClientInfoEdits.h"
 #include "testing/frmSelectEntryMethod.h"
 #include "widgets/UiContext.h"
 
@@ -7,9 +8,9 @@ class QWidget;
 
 namespace voxa {
 
-// The client information form in the mode the shared state gives; true when the details were
-// confirmed (Information OK), false when cancelled.
-bool RunClientInformation(UiContext& ui, QWidget* parent);
+// The client information form in `mode`; true when the details were confirmed (Information OK),
+// false when cancelled.
+bool RunClientInformation(UiContext& ui, ClientInfoMode mode, QWidget* parent);
 
 // The windows the entry-method window leads to.
 NewClientRoads MakeNewClientRoads(UiContext& ui);

@@ -3,15 +3,16 @@
 
 namespace voxa {
 
-bool RunClientInformation(UiContext& ui, QWidget* parent) {
-  frmClientInfo form(ui, parent);
+bool RunClientInformation(UiContext& ui, ClientInfoMode mode, QWidget* parent) {
+  frmClientInfo form(ui, mode, parent);
   return form.exec() == QDialog::Accepted;
 }
 
 bool RunEditClientDetails(UiContext& ui, QWidget* parent) {
+  // The answer grid that may follow reads the mode from the shared state.
   ui.state.EditMode = true;
   ui.state.ScanEditMode = false;
-  return RunClientInformation(ui, parent);
+  return RunClientInformation(ui, ClientInfoMode::Edit, parent);
 }
 
 }  // namespace voxa

@@ -7,7 +7,7 @@ namespace voxa {
 
 NewClientRoads MakeNewClientRoads(UiContext& ui) {
   NewClientRoads roads;
-  roads.ClientInformation = [&ui](QWidget* parent) { return RunClientInformation(ui, parent); };
+  roads.ClientInformation = [&ui](QWidget* parent) { return RunClientInformation(ui, ClientInfoMode::New, parent); };
   roads.ChooseLanguage = [&ui](QWidget* parent) { return ChooseLanguage(ui, parent); };
   roads.Presentation = [&ui](QWidget* parent, const QString& language) { RunPresentation(ui, parent, language); };
   roads.AnswerEntry = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };

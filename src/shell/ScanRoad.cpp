@@ -31,9 +31,7 @@ int ListPosition(const QString& read) {
 
 // True when the details were confirmed (Information OK).
 bool ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
-  frmClientInfo form(ui, parent);
-  form.SetEditMode(false);
-  form.SetScanEditMode(true);
+  frmClientInfo form(ui, ClientInfoMode::Scan, parent);
   ClientInfoValues values;
   // The form shows the name as the client file will hold it.
   values.name = KeepClientFileCharacters(d.name);

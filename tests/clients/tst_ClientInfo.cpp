@@ -75,16 +75,14 @@ struct FormFixture : UiFixture {
     return FileBytes().mid((slot - 1) * ClientRecord::kSize, ClientRecord::kSize);
   }
   // Runs the form with `keys` pressed once it is up.
-  void Run(const std::function<void(QWidget*)>& keys) {
-    frmClientInfo form(ui);
+  void Run(const std::function<void(QWidget*)>& keys, ClientInfoMode mode = ClientInfoMode::New) {
+    frmClientInfo form(ui, mode);
     WhenModal(keys);
     accepted = form.exec() == QDialog::Accepted;
   }
   void Edit(int slot, const std::function<void(QWidget*)>& keys) {
-    state.EditMode = true;
-    state.ScanEditMode = false;
     state.clients.CurrentClient = static_cast<qint16>(slot);
-    Run(keys);
+    Run(keys, ClientInfoMode::Edit);
   }
   const ClientRecord& NewSlot() { return state.clients.Slot(state.clients.ClientCount + 1); }
 };

@@ -45,7 +45,7 @@ std::unique_ptr<VoxaDialog> MakeWindow(const QString& name, UiFixture& f) {
     w->SetLanguages({"English", "Spanish"});
     return w;
   }
-  if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui);
+  if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui, ClientInfoMode::New);
   if (name == "frmMyInputBox") return std::make_unique<frmMyInputBox>(f.ui);
   if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui);
   return nullptr;
