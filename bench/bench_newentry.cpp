@@ -38,7 +38,7 @@ struct EntrySetup {
 void BM_BuildWindow(benchmark::State& st) {
   EntrySetup setup;
   for (auto _ : st) {
-    frmNewEntry window(setup.ui);
+    frmNewEntry window(setup.ui, EntryMode::New);
     window.show();
     QCoreApplication::processEvents();
     if (window.focusWidget() != window.Grid(0)) st.SkipWithError("Section 1 did not take the focus");
@@ -51,7 +51,7 @@ void BM_KeyWholeSheet(benchmark::State& st) {
   EntrySetup setup;
   for (auto _ : st) {
     st.PauseTiming();
-    auto window = std::make_unique<frmNewEntry>(setup.ui);
+    auto window = std::make_unique<frmNewEntry>(setup.ui, EntryMode::New);
     ShowActive(*window);
     st.ResumeTiming();
     for (int i = 0; i < kItemCount; ++i) {

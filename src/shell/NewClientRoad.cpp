@@ -10,7 +10,7 @@ NewClientRoads MakeNewClientRoads(UiContext& ui) {
   roads.ClientInformation = [&ui](QWidget* parent) { return RunClientInformation(ui, ClientInfoMode::New, parent); };
   roads.ChooseLanguage = [&ui](QWidget* parent) { return ChooseLanguage(ui, parent); };
   roads.Presentation = [&ui](QWidget* parent, const QString& language) { RunPresentation(ui, parent, language); };
-  roads.AnswerEntry = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };
+  roads.AnswerEntry = [&ui](QWidget* parent) { RunAnswerEntry(ui, EntryMode::New, parent); };
   roads.ScanAnswerSheet = [&ui](QWidget* parent) { RunScanWorkflow(ui, parent); };
   roads.CheckSecretCode = [&ui](QWidget* parent) { return CheckSecretCode(ui, parent); };
   return roads;

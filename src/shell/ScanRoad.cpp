@@ -63,7 +63,7 @@ ScanRoads MakeScanRoads(UiContext& ui, QWidget* mainWindow) {
   ScanRoads roads;
   roads.askClientName = [&ui](QWidget* parent) { return AskClientName(ui, parent); };
   roads.confirmClient = [&ui](QWidget* parent, const ScannedDetails& d) { return ConfirmClient(ui, parent, d); };
-  roads.reviewAnswers = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };
+  roads.reviewAnswers = [&ui](QWidget* parent) { RunAnswerEntry(ui, EntryMode::Scan, parent); };
   roads.restoreMainWindow = [main = QPointer<QWidget>(mainWindow)] { RestoreMainWindow(main); };
   return roads;
 }

@@ -47,7 +47,7 @@ std::unique_ptr<VoxaDialog> MakeWindow(const QString& name, UiFixture& f) {
   }
   if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui, ClientInfoMode::New);
   if (name == "frmMyInputBox") return std::make_unique<frmMyInputBox>(f.ui);
-  if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui);
+  if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui, EntryMode::New);
   return nullptr;
 }
 
