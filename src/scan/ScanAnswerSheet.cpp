@@ -121,8 +121,6 @@ class ScanWorkflow {
       ui_.dialogs.Message(parent_, review->text, MsgButtons::Ok, MsgIcon::None, review->title);
 
     AppState& state = ui_.state;
-    state.EditMode = false;
-    state.ScanEditMode = true;
     MouseDefault();
     if (roads_.confirmClient(parent_, {name, sheet.id, sheet.age, sheet.sex, sheet.race, sheet.education, sheet.dob})) {
       state.clients.Current().Set(ClientField::Responses, sheet.responses);

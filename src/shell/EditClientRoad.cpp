@@ -9,9 +9,6 @@ bool RunClientInformation(UiContext& ui, ClientInfoMode mode, QWidget* parent) {
 }
 
 bool RunEditClientDetails(UiContext& ui, QWidget* parent) {
-  // The answer grid that may follow reads the mode from the shared state.
-  ui.state.EditMode = true;
-  ui.state.ScanEditMode = false;
   return RunClientInformation(ui, ClientInfoMode::Edit, parent);
 }
 

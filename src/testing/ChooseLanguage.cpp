@@ -8,11 +8,9 @@ namespace voxa {
 namespace {
 std::nullopt_t Abandon(UiContext& ui, QWidget* parent, const QString& message) {
   ui.dialogs.Critical(parent, message, kQuestionDbTitle);
-  AppState& s = ui.state;
-  if (!s.EditMode) {
-    s.clients.ClearClientRecord();
-    s.clients.CurrentClient = 1;
-  }
+  // The language step belongs to a new client's road: the new client is abandoned.
+  ui.state.clients.ClearClientRecord();
+  ui.state.clients.CurrentClient = 1;
   return std::nullopt;
 }
 }  // namespace

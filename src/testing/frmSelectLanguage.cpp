@@ -63,12 +63,9 @@ void frmSelectLanguage::MenuChoice(int index) {
 }
 
 void frmSelectLanguage::reject() {
-  AppState& s = state();
-  if (!s.EditMode) {
-    // The new client is abandoned: nothing of it was written.
-    s.clients.ClearClientRecord();
-    s.clients.CurrentClient = 1;
-  }
+  // The new client is abandoned: nothing of it was written.
+  state().clients.ClearClientRecord();
+  state().clients.CurrentClient = 1;
   language_.clear();
   MenuWindow::reject();
 }

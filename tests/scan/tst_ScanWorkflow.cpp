@@ -198,8 +198,6 @@ void tst_ScanWorkflow::sheetReadThroughScanner() {
   QCOMPARE(f_->details->education, QString("5"));
   QCOMPARE(f_->details->dob, QString("04/15/2011"));
   QCOMPARE(f_->details->age, QString("15"));  // from the birth date, not the marked 77
-  QVERIFY(!f_->state.EditMode);
-  QVERIFY(f_->state.ScanEditMode);
   QCOMPARE(f_->reviewed, kAnswers);
   QCOMPARE(f_->restored, 1);
 
