@@ -1,5 +1,7 @@
 // The answer-entry window for the 105-item bank: building it (from load to the focus in the
 // first section) and keying a whole sheet. Goals: ready in under 50 ms, under 1 ms a key.
+// Runs under the offscreen platform by default and under a real X server (QT_QPA_PLATFORM=xcb),
+// where the window becomes active only when the server says so.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,24 +9,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "BenchWindows.h"
 #include "base/ClientFile.h"
+#include "base/Inventory.h"
 #include "entry/frmNewEntry.h"
 #include "widgets/UiContext.h"
 
 using namespace voxa;
+using namespace voxa::bench;
 
 namespace {
-class SilentDialogs : public Dialogs {
- public:
-  MsgAnswer Message(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgAnswer::Ok; }
-  int Choose(QWidget*, const QString&, const QStringList&, int escapeIndex, MsgIcon, const QString&) override {
-    return escapeIndex;
-  }
-  QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-  QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
-
 struct EntrySetup {
   QTemporaryDir data;
   AppState state{VOXA_PROGRAM_DIR};
@@ -36,7 +30,7 @@ struct EntrySetup {
     state.clients.CurrentClient = 1;
     ClientRecord& client = state.clients.Current();
     client.Set(ClientField::Name, "Bench Client");
-    client.Set(ClientField::Responses, QString(105, '0'));
+    client.Set(ClientField::Responses, QString(kItemCount, '0'));
     ui.beep = [] {};
   }
 };
@@ -44,10 +38,10 @@ struct EntrySetup {
 void BM_BuildWindow(benchmark::State& st) {
   EntrySetup setup;
   for (auto _ : st) {
-    frmNewEntry window(setup.ui);
+    frmNewEntry window(setup.ui, EntryMode::New);
     window.show();
     QCoreApplication::processEvents();
-    if (QApplication::focusWidget() != window.Grid(0)) st.SkipWithError("Section 1 did not take the focus");
+    if (window.focusWidget() != window.Grid(0)) st.SkipWithError("Section 1 did not take the focus");
     benchmark::DoNotOptimize(window.GridCount());
   }
 }
@@ -57,21 +51,20 @@ void BM_KeyWholeSheet(benchmark::State& st) {
   EntrySetup setup;
   for (auto _ : st) {
     st.PauseTiming();
-    auto window = std::make_unique<frmNewEntry>(setup.ui);
-    window->show();
-    QCoreApplication::processEvents();
+    auto window = std::make_unique<frmNewEntry>(setup.ui, EntryMode::New);
+    ShowActive(*window);
     st.ResumeTiming();
-    for (int i = 0; i < 105; ++i) {
+    for (int i = 0; i < kItemCount; ++i) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
-      QApplication::sendEvent(QApplication::focusWidget(), &key);
+      QApplication::sendEvent(KeyTarget(*window), &key);
     }
     QCoreApplication::processEvents();  // the repaint that follows the keys
     st.PauseTiming();
-    if (window->entry()->Responses() != QString(105, '1')) st.SkipWithError("keys were lost");
+    if (window->entry()->Responses() != QString(kItemCount, '1')) st.SkipWithError("keys were lost");
     window.reset();
     st.ResumeTiming();
   }
-  st.SetItemsProcessed(st.iterations() * 105);
+  st.SetItemsProcessed(st.iterations() * kItemCount);
 }
 BENCHMARK(BM_KeyWholeSheet)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -22,9 +22,6 @@ struct AppState {
   std::shared_ptr<const Clock> clock;
 
   bool ListRefreshEnabled = true;
-  bool EditMode = false;
-  bool ScanEditMode = false;
-  bool ProceedFlag = false;
   bool UnloadOthersOnActivate = true;
   bool NumLockAlwaysOn = true;
   qint16 CurrentEditCount = 0;

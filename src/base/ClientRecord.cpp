@@ -9,17 +9,17 @@ namespace voxa {
 
 namespace {
 constexpr std::array<ClientFieldLayout, 11> kLayouts = {{
-    {0, 25},    // Name
-    {25, 11},   // SSN
-    {36, 2},    // Age
-    {38, 1},    // Gender
-    {39, 1},    // Race
-    {40, 10},   // DOB
-    {50, 1},    // Education
-    {51, 10},   // RecordDate
-    {61, 105},  // Responses
-    {166, 1},   // EditCount
-    {167, 1},   // NameDeleted
+    {0, 25},           // Name
+    {25, 11},          // SSN
+    {36, 2},           // Age
+    {38, 1},           // Gender
+    {39, 1},           // Race
+    {40, 10},          // DOB
+    {50, 1},           // Education
+    {51, 10},          // RecordDate
+    {61, kItemCount},  // Responses
+    {166, 1},          // EditCount
+    {167, 1},          // NameDeleted
 }};
 }  // namespace
 

@@ -53,7 +53,7 @@ int Run(const QStringList& argList) {
     QJsonArray scales;
     for (int s = 1; s <= kScaleCount; ++s) {
       const int range = RiskRange(score->Percentile[s]);
-      const bool scored = score->OmitCount[s] <= 4;
+      const bool scored = score->Scored(s);
       if (format == "csv") {
         out += QStringList{QString::number(slot),
                            CsvField(client.Trimmed(ClientField::Name)),

@@ -29,13 +29,15 @@ EditOutcome EditBaselines::CountFieldEdit(InfoField field, const QString& curren
   return fieldEnabled ? EditOutcome::LimitReached : EditOutcome::Counted;
 }
 
-Status InformationOk(AppState& state, const ClientInfoValues& values, int savedEditCount, bool* wrote) {
+Status InformationOk(AppState& state, ClientInfoMode mode, const ClientInfoValues& values, int savedEditCount,
+                     bool* wrote) {
+  const bool editing = mode == ClientInfoMode::Edit;
   if (wrote) *wrote = false;
   ClientStore& clients = state.clients;
-  const bool toSave = !state.EditMode || DiffersFromRecord(values, clients.Current());
-  const bool blocked = clients.ClientCount > 0 && !state.ScanEditMode && savedEditCount >= kEditLimit;
+  const bool toSave = !editing || DiffersFromRecord(values, clients.Current());
+  const bool blocked = clients.ClientCount > 0 && mode != ClientInfoMode::Scan && savedEditCount >= kEditLimit;
   if (toSave && !blocked) {
-    if (!state.EditMode) {
+    if (!editing) {
       if (clients.Full())
         return MakeError(QStringLiteral("The client file already holds %1 clients; no new client fits.")
                              .arg(ClientStore::kCapacity));
@@ -43,13 +45,13 @@ Status InformationOk(AppState& state, const ClientInfoValues& values, int savedE
     }
     ClientRecord& record = clients.Current();
     const ClientRecord before = record;
-    if (!state.EditMode) {
+    if (!editing) {
       record.Set(ClientField::Responses, QString(kItemCount, QChar('0')));
       record.Set(ClientField::NameDeleted, QStringLiteral("0"));
     }
     record.Set(ClientField::EditCount, QString::number(state.CurrentEditCount));
     ValuesToRecord(values, record, state.clock->Today());
-    if (state.EditMode) {
+    if (editing) {
       if (Status s = clients.WriteClientRecord(clients.CurrentClient); !s) {
         record = before;
         return s;
@@ -57,7 +59,6 @@ Status InformationOk(AppState& state, const ClientInfoValues& values, int savedE
       if (wrote) *wrote = true;
     }
   }
-  state.ProceedFlag = true;
   return Status::Ok();
 }
 

@@ -11,6 +11,10 @@ namespace voxa {
 
 inline constexpr qint16 kEditLimit = 3;
 
+// What the form is opened for: a new client's details, the selected client's (counted against
+// the limit), or those read from a scanned sheet for a new client.
+enum class ClientInfoMode { New, Edit, Scan };
+
 enum class EditOutcome {
   Unchanged,     // the field holds its last accepted value
   Counted,       // one more change, still below the limit
@@ -34,11 +38,12 @@ class EditBaselines {
   int savedEditCount_ = 0;
 };
 
-// Information OK, once the fields are checked: sets ProceedFlag and stores what is to be
-// stored. A new client goes into slot ClientCount + 1 in memory only; an edited client is
-// written to the client file when a detail changed and the limit did not block it. On a
-// failed write the slot keeps its old content, ProceedFlag stays as it was and the error is
-// returned. `wrote` tells whether the client file was written.
-Status InformationOk(AppState& state, const ClientInfoValues& values, int savedEditCount, bool* wrote = nullptr);
+// Information OK, once the fields are checked: stores what is to be stored. A new client goes
+// into slot ClientCount + 1 in memory only; an edited client is written to the client file
+// when a detail changed and the limit did not block it. On a failed write the slot keeps its
+// old content and the error is returned (the form stays open). `wrote` tells whether the
+// client file was written.
+Status InformationOk(AppState& state, ClientInfoMode mode, const ClientInfoValues& values, int savedEditCount,
+                     bool* wrote = nullptr);
 
 }  // namespace voxa

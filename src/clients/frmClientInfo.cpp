@@ -34,11 +34,11 @@ const char* kOkHelpDeleted =
 const char* kCancelHelp = "Cancel information input and return to Main Menu.";
 
 // Label captions and their lblInfo numbers, by InfoField.
-struct LabelSpec {
+struct InfoLabel {
   const char* caption;
   int index;
 };
-constexpr std::array<LabelSpec, 7> kLabels = {{{"Name:", 0},
+constexpr std::array<InfoLabel, 7> kLabels = {{{"Name:", 0},
                                                {"ID#:", 1},
                                                {"Age:", 2},
                                                {"Sex:", 3},
@@ -71,7 +71,8 @@ bool PassingFocus(QEvent* event) {
 }
 }  // namespace
 
-frmClientInfo::frmClientInfo(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
+frmClientInfo::frmClientInfo(UiContext& ui, ClientInfoMode mode, QWidget* parent)
+    : MenuWindow(ui, parent), mode_(mode) {
   setObjectName("frmClientInfo");
   setWindowTitle("Client Information");
   ActivateWhenShown();
@@ -173,13 +174,13 @@ void frmClientInfo::showEvent(QShowEvent* event) {
 void frmClientInfo::Load() {
   baselines_.Clear();
   AppState& s = state();
-  if (s.EditMode) {
+  if (mode_ == ClientInfoMode::Edit) {
     RecordToScreen();
   } else {
     s.CurrentEditCount = 0;
     s.CurrentNameDeleted = 0;
   }
-  if (s.EditMode || s.ScanEditMode)
+  if (mode_ != ClientInfoMode::New)
     menu().Button(kOk)->setFocus();
   else
     txtName_->setFocus();
@@ -191,7 +192,7 @@ void frmClientInfo::Activate() {
   if (opened_ || !isVisible()) return;
   opened_ = true;
   AppState& s = state();
-  if (s.EditMode || s.ScanEditMode)
+  if (mode_ != ClientInfoMode::New)
     menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
   else
     txtName_->setFocus(Qt::OtherFocusReason);
@@ -261,7 +262,7 @@ void frmClientInfo::ShowEditLimitMessage() {
 
 void frmClientInfo::CountFieldEdit(InfoField field) {
   AppState& s = state();
-  if (!s.EditMode) return;
+  if (mode_ != ClientInfoMode::Edit) return;
   const EditOutcome outcome =
       baselines_.CountFieldEdit(field, CurrentValue(field), Field(field)->isEnabled(), s.CurrentEditCount);
   if (outcome == EditOutcome::LimitReached) {
@@ -496,7 +497,7 @@ void frmClientInfo::InformationOk() {
     EnterKey(*invalid);
     return;
   }
-  if (Status saved = voxa::InformationOk(s, Values(), baselines_.SavedEditCount()); !saved) {
+  if (Status saved = voxa::InformationOk(s, mode_, Values(), baselines_.SavedEditCount()); !saved) {
     dialogs().Critical(this, saved.error().message);
     return;
   }
@@ -506,7 +507,6 @@ void frmClientInfo::InformationOk() {
 
 void frmClientInfo::reject() {
   closing_ = true;
-  state().ProceedFlag = false;
   MenuWindow::reject();
 }
 

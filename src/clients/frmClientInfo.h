@@ -2,7 +2,7 @@
 // The client information form: the seven details of a new client, of the selected client in
 // edit mode (at most three changes over all openings) or of a client read from a scanned
 // sheet. Enter moves from field to field and checks each one; Information OK stores the
-// details (ProceedFlag on), Cancel Input, Escape and the close box leave them (ProceedFlag off).
+// details (exec() gives Accepted), Cancel Input, Escape and the close box leave them (Rejected).
 #include <array>
 
 #include "clients/ClientInfoEdits.h"
@@ -19,13 +19,9 @@ class CenteringArea;
 class frmClientInfo : public MenuWindow {
   Q_OBJECT
  public:
-  frmClientInfo(UiContext& ui, QWidget* parent = nullptr);
+  frmClientInfo(UiContext& ui, ClientInfoMode mode, QWidget* parent = nullptr);
 
-  // The shared flags of the same names; set them before the form is shown.
-  bool EditMode() const { return ui_.state.EditMode; }
-  void SetEditMode(bool on) { ui_.state.EditMode = on; }
-  bool ScanEditMode() const { return ui_.state.ScanEditMode; }
-  void SetScanEditMode(bool on) { ui_.state.ScanEditMode = on; }
+  ClientInfoMode Mode() const { return mode_; }
 
   // The scanning workflow fills the fields with what it read before showing the form.
   void SetValues(const ClientInfoValues& values);
@@ -66,6 +62,7 @@ class frmClientInfo : public MenuWindow {
   QString CurrentValue(InfoField field) const;
   QString OkHelp() const;
 
+  const ClientInfoMode mode_;
   CenteringArea* area_ = nullptr;
   QLineEdit* txtName_ = nullptr;
   QLineEdit* txtSSN_ = nullptr;

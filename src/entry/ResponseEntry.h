@@ -18,6 +18,10 @@ struct EntryResponses {
 };
 EntryResponses PrepareResponses(const QString& storedField, bool scanEditMode);
 
+// What the grid is opened for: a new client's answers keyed from paper, the selected client's
+// answers, or a new client's answers read from a scanned sheet, for review.
+enum class EntryMode { New, Edit, Scan };
+
 // Item numbers as the user reads them: "3, 40-45, 98".
 QString ItemList(const std::vector<int>& items);
 

@@ -49,7 +49,7 @@ void SetLook(QTableWidgetItem* cell, const QString& text, const QColor& back, co
 }
 }  // namespace
 
-frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent) {
+frmNewEntry::frmNewEntry(UiContext& ui, EntryMode mode, QWidget* parent) : MenuWindow(ui, parent), mode_(mode) {
   // Building the grids is the window's long step; no events run meanwhile, so no key can
   // reach a half-built grid.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -68,7 +68,7 @@ frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent
   auto grids = ReadAnswerGrids(state().DatabasePath);
   if (grids) {
     const EntryResponses responses =
-        PrepareResponses(QString::fromLatin1(record.RawField(ClientField::Responses)), state().ScanEditMode);
+        PrepareResponses(QString::fromLatin1(record.RawField(ClientField::Responses)), mode_ == EntryMode::Scan);
     scanFilled_ = responses.filledFromScan;
     entry_ = std::make_unique<ResponseEntry>(std::move(*grids), responses.responses);
     auto* row = new QHBoxLayout;
@@ -357,7 +357,7 @@ void frmNewEntry::Save() {
     menu().Button(0)->setFocus();
     return;
   }
-  if (!state().EditMode) clients.CommitNewClient();
+  if (mode_ != EntryMode::Edit) clients.CommitNewClient();
   state().ListRefreshEnabled = true;
   finished_ = true;
   accept();
@@ -367,7 +367,7 @@ void frmNewEntry::reject() {
   if (!finished_) {
     finished_ = true;
     // An abandoned new client leaves nothing behind, in the file or in memory.
-    if (!state().EditMode) {
+    if (mode_ != EntryMode::Edit) {
       state().clients.ClearClientRecord();
       state().clients.CurrentClient = 1;
     }

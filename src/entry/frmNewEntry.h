@@ -21,7 +21,7 @@ class CenteringArea;
 class frmNewEntry : public MenuWindow {
   Q_OBJECT
  public:
-  frmNewEntry(UiContext& ui, QWidget* parent = nullptr);
+  frmNewEntry(UiContext& ui, EntryMode mode, QWidget* parent = nullptr);
   ~frmNewEntry() override;
 
   void Activate() override;
@@ -55,6 +55,7 @@ class frmNewEntry : public MenuWindow {
   int GridIndex(QObject* object) const;
   int VisibleRows(int grid) const;
 
+  const EntryMode mode_;
   std::unique_ptr<ResponseEntry> entry_;
   QString loadError_;
   bool scanFilled_ = false;

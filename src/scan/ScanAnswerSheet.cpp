@@ -121,12 +121,8 @@ class ScanWorkflow {
       ui_.dialogs.Message(parent_, review->text, MsgButtons::Ok, MsgIcon::None, review->title);
 
     AppState& state = ui_.state;
-    state.EditMode = false;
-    state.ScanEditMode = true;
     MouseDefault();
-    state.ProceedFlag = false;
-    roads_.confirmClient(parent_, {name, sheet.id, sheet.age, sheet.sex, sheet.race, sheet.education, sheet.dob});
-    if (state.ProceedFlag) {
+    if (roads_.confirmClient(parent_, {name, sheet.id, sheet.age, sheet.sex, sheet.race, sheet.education, sheet.dob})) {
       state.clients.Current().Set(ClientField::Responses, sheet.responses);
       roads_.reviewAnswers(parent_);
     }

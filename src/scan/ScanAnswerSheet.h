@@ -28,8 +28,8 @@ struct ScanRoads {
   // The name prompt: the name typed, or nothing when cancelled.
   std::function<std::optional<QString>(QWidget* parent)> askClientName;
   // The client information form, opened for a new client in scan mode and filled with the
-  // details; it leaves ProceedFlag set when they were confirmed.
-  std::function<void(QWidget* parent, const ScannedDetails& details)> confirmClient;
+  // details; true when they were confirmed.
+  std::function<bool(QWidget* parent, const ScannedDetails& details)> confirmClient;
   // The answer grid in scan mode for the current client, whose record holds the answers read.
   std::function<void(QWidget* parent)> reviewAnswers;
   // Brings the main window back once a sheet has been read.

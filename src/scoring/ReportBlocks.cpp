@@ -52,7 +52,7 @@ void ReportComposer::WriteResponsesTable() {
   const struct {
     int first, last;
     const char* label;
-  } rows[3] = {{1, 40, "  1- 40    "}, {41, 80, " 41- 80    "}, {81, 105, " 81-105    "}};
+  } rows[3] = {{1, 40, "  1- 40    "}, {41, 80, " 41- 80    "}, {81, kItemCount, " 81-105    "}};
   for (const auto& row : rows) {
     out_.Blanks(12).Text(row.label);
     QString answers;

@@ -74,7 +74,7 @@ void ReportComposer::WriteProfile(int first, int last) {
     const int p = s_.Percentile[scale];
     const int c = p < 10 ? 29 : 28;
     out_.Blanks(7).Text(data_.texts.ScaleNames[scale]);
-    if (s_.OmitCount[scale] > 4) {
+    if (!s_.Scored(scale)) {
       out_.Column(c).Text(" **").Column(38).Text("Scale not Scored, insufficient answers");
       omitted = true;
     } else {

@@ -64,7 +64,7 @@ Status ReportComposer::WriteReport(int reportOption) {
     BlankLine();
     LineCount += 4;
     for (int scale = 1; scale <= kScaleCount; ++scale) {
-      if (s_.OmitCount[scale] > 4) {
+      if (!s_.Scored(scale)) {
         LineAt7(data_.texts.ScaleNames[scale]);
         LineCount += 1;
         WriteScaleNote(1);

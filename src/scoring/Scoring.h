@@ -14,6 +14,8 @@ namespace voxa {
 struct AppState;
 
 inline constexpr int kScaleCount = 5;
+// A scale with more omitted items than this is not scored.
+inline constexpr int kMaxOmittedItems = 4;
 
 // The results of one run; read by the report writer. Index 0 of every array is unused so
 // that items and scales keep their own numbers.
@@ -32,6 +34,9 @@ struct ScoreState {
   std::array<QString, 9> ReportInfo;
   int TestNumber = 0;
 
+  // Whether `scale` has few enough omitted items to be scored (the report and the scores
+  // command say "not scored" otherwise).
+  bool Scored(int scale) const { return OmitCount[scale] <= kMaxOmittedItems; }
   int SexGroup() const;   // 1 or 2; any code but "2" is group 1
   int RaceGroup() const;  // 1, 2 or 3; any code but "2" and "3" is group 1
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "base/Inventory.h"
 #include "scoring/DataFileReader.h"
 
 namespace voxa {
@@ -45,10 +46,10 @@ Result<ScoringTables> ReadScoringTables(const QString& path) {
   for (int scale = 1; scale <= 5; ++scale) {
     const int n = in.Int({"the number of key items of scale %1", {scale}}, 0, kMaxKeyItems);
     for (int k = 1; k <= n && in.ok(); ++k)
-      t.ScaleKey[scale].push_back(in.Int({"key item %1 of scale %2", {k, scale}}, 1, 105));
+      t.ScaleKey[scale].push_back(in.Int({"key item %1 of scale %2", {k, scale}}, 1, kItemCount));
   }
 
-  for (int i = 1; i <= kCriticalItemCount; ++i) t.CriticalItems[i] = in.Int({"critical item %1", {i}}, 1, 105);
+  for (int i = 1; i <= kCriticalItemCount; ++i) t.CriticalItems[i] = in.Int({"critical item %1", {i}}, 1, kItemCount);
 
   for (int scale = 2; scale <= 5; ++scale)
     for (int band = 1; band <= kCorrectionBands; ++band)
@@ -71,7 +72,7 @@ Result<ReportTexts> ReadReportTexts(const QString& path) {
   ReadStrings(in, t.ScaleNames, 1, "the name of scale %1");
   ReadStrings(in, t.RangeNames, 1, "the name of risk range %1");
   for (int i = 1; i <= kSignificantItemCount; ++i)
-    t.SignificantItemNumbers[i] = in.Int({"the item number of significant item %1", {i}}, 1, 105);
+    t.SignificantItemNumbers[i] = in.Int({"the item number of significant item %1", {i}}, 1, kItemCount);
   for (int i = 1; i <= kSignificantItemCount; ++i)
     t.SignificantItemTexts[i] = in.Line({"the text of significant item %1", {i}});
   for (int i = 1; i <= kChoiceTextCount; ++i) t.ChoiceTexts[i] = in.Line({"multiple-choice line %1", {i}});

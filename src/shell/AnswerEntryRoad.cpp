@@ -3,8 +3,8 @@
 
 namespace voxa {
 
-void RunAnswerEntry(UiContext& ui, QWidget* parent) {
-  frmNewEntry window(ui, parent);
+void RunAnswerEntry(UiContext& ui, EntryMode mode, QWidget* parent) {
+  frmNewEntry window(ui, mode, parent);
   window.exec();
 }
 

@@ -3,16 +3,13 @@
 
 namespace voxa {
 
-bool RunClientInformation(UiContext& ui, QWidget* parent) {
-  frmClientInfo form(ui, parent);
-  form.exec();
-  return ui.state.ProceedFlag;
+bool RunClientInformation(UiContext& ui, ClientInfoMode mode, QWidget* parent) {
+  frmClientInfo form(ui, mode, parent);
+  return form.exec() == QDialog::Accepted;
 }
 
 bool RunEditClientDetails(UiContext& ui, QWidget* parent) {
-  ui.state.EditMode = true;
-  ui.state.ScanEditMode = false;
-  return RunClientInformation(ui, parent);
+  return RunClientInformation(ui, ClientInfoMode::Edit, parent);
 }
 
 }  // namespace voxa

@@ -7,7 +7,7 @@ class QWidget;
 namespace voxa {
 
 namespace MainMenuSteps {
-// Client information form for CurrentClient in edit mode; returns ProceedFlag.
+// Client information form for CurrentClient in edit mode; true when confirmed.
 bool EditClientDetails(UiContext& ui, QWidget* parent);
 // Answer-entry grid for CurrentClient, in edit mode.
 void EditClientAnswers(UiContext& ui, QWidget* parent);

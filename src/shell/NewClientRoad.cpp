@@ -7,10 +7,10 @@ namespace voxa {
 
 NewClientRoads MakeNewClientRoads(UiContext& ui) {
   NewClientRoads roads;
-  roads.ClientInformation = [&ui](QWidget* parent) { RunClientInformation(ui, parent); };
+  roads.ClientInformation = [&ui](QWidget* parent) { return RunClientInformation(ui, ClientInfoMode::New, parent); };
   roads.ChooseLanguage = [&ui](QWidget* parent) { return ChooseLanguage(ui, parent); };
   roads.Presentation = [&ui](QWidget* parent, const QString& language) { RunPresentation(ui, parent, language); };
-  roads.AnswerEntry = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };
+  roads.AnswerEntry = [&ui](QWidget* parent) { RunAnswerEntry(ui, EntryMode::New, parent); };
   roads.ScanAnswerSheet = [&ui](QWidget* parent) { RunScanWorkflow(ui, parent); };
   roads.CheckSecretCode = [&ui](QWidget* parent) { return CheckSecretCode(ui, parent); };
   return roads;

@@ -3,6 +3,7 @@
 // step is empty, and the road ends where that window would open.
 #include <QString>
 
+#include "entry/ResponseEntry.h"
 #include "widgets/UiContext.h"
 
 class QWidget;
@@ -10,10 +11,10 @@ class QWidget;
 namespace voxa {
 
 // The onscreen test in `language` (the name of its question table) for the current client.
-// Leaves ProceedFlag on when the test ends, completed or broken off, so the secret code is asked.
+// The entry-method window asks for the secret code after it, however the test ended.
 void RunPresentation(UiContext& ui, QWidget* parent, const QString& language);
-// The answer-entry grid for the current client (new, or in edit mode).
-void RunAnswerEntry(UiContext& ui, QWidget* parent);
+// The answer-entry grid for the current client in `mode`.
+void RunAnswerEntry(UiContext& ui, EntryMode mode, QWidget* parent);
 // The scan workflow: acquires and reads an answer sheet, confirms the client's details in the
 // client information form (scan mode) and opens the answer-entry grid for review.
 void RunScanWorkflow(UiContext& ui, QWidget* parent);

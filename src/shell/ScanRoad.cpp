@@ -7,7 +7,7 @@
 #include "entry/frmNewEntry.h"
 #include "shell/NewClientSteps.h"
 #include "shell/frmMainMenu.h"
-#include "supervisor/frmMyInputBox.h"
+#include "widgets/frmMyInputBox.h"
 
 namespace voxa {
 
@@ -29,10 +29,9 @@ int ListPosition(const QString& read) {
   return ok ? position : -1;
 }
 
-void ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
-  frmClientInfo form(ui, parent);
-  form.SetEditMode(false);
-  form.SetScanEditMode(true);
+// True when the details were confirmed (Information OK).
+bool ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
+  frmClientInfo form(ui, ClientInfoMode::Scan, parent);
   ClientInfoValues values;
   // The form shows the name as the client file will hold it.
   values.name = KeepClientFileCharacters(d.name);
@@ -43,7 +42,7 @@ void ConfirmClient(UiContext& ui, QWidget* parent, const ScannedDetails& d) {
   values.race = ListPosition(d.race);
   values.education = ListPosition(d.education);
   form.SetValues(values);
-  form.exec();
+  return form.exec() == QDialog::Accepted;
 }
 
 void RestoreMainWindow(QWidget* mainWindow) {
@@ -63,8 +62,8 @@ QWidget* MainWindowOf(QWidget* widget) {
 ScanRoads MakeScanRoads(UiContext& ui, QWidget* mainWindow) {
   ScanRoads roads;
   roads.askClientName = [&ui](QWidget* parent) { return AskClientName(ui, parent); };
-  roads.confirmClient = [&ui](QWidget* parent, const ScannedDetails& d) { ConfirmClient(ui, parent, d); };
-  roads.reviewAnswers = [&ui](QWidget* parent) { RunAnswerEntry(ui, parent); };
+  roads.confirmClient = [&ui](QWidget* parent, const ScannedDetails& d) { return ConfirmClient(ui, parent, d); };
+  roads.reviewAnswers = [&ui](QWidget* parent) { RunAnswerEntry(ui, EntryMode::Scan, parent); };
   roads.restoreMainWindow = [main = QPointer<QWidget>(mainWindow)] { RestoreMainWindow(main); };
   return roads;
 }

@@ -212,8 +212,6 @@ void frmMainMenu::MenuChoice(int index) {
   switch (index) {
     case kEdit:
       keepSelection_ = true;  // the list is frozen for this step
-      state_.EditMode = true;
-      state_.ScanEditMode = false;
       state_.UnloadOthersOnActivate = false;
       state_.ListRefreshEnabled = false;
       RunModalStep(true, [this] {
@@ -224,8 +222,6 @@ void frmMainMenu::MenuChoice(int index) {
       keepSelection_ = false;
       state_.CurrentEditCount = 0;
       state_.ListRefreshEnabled = false;
-      state_.EditMode = false;
-      state_.ScanEditMode = false;
       RunModalStep(false, [this] { MainMenuSteps::NewClient(ui_, this); });
       break;
     case kSupervisor:

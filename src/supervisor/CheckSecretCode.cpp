@@ -1,7 +1,7 @@
 #include "supervisor/CheckSecretCode.h"
 
 #include "supervisor/SecretCode.h"
-#include "supervisor/frmMyInputBox.h"
+#include "widgets/frmMyInputBox.h"
 
 namespace voxa {
 

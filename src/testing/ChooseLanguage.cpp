@@ -8,12 +8,9 @@ namespace voxa {
 namespace {
 std::nullopt_t Abandon(UiContext& ui, QWidget* parent, const QString& message) {
   ui.dialogs.Critical(parent, message, kQuestionDbTitle);
-  AppState& s = ui.state;
-  if (!s.EditMode) {
-    s.clients.ClearClientRecord();
-    s.clients.CurrentClient = 1;
-  }
-  s.ProceedFlag = false;
+  // The language step belongs to a new client's road: the new client is abandoned.
+  ui.state.clients.ClearClientRecord();
+  ui.state.clients.CurrentClient = 1;
   return std::nullopt;
 }
 }  // namespace
@@ -24,11 +21,9 @@ std::optional<QString> ChooseLanguage(UiContext& ui, QWidget* parent) {
   if (languages->isEmpty()) return Abandon(ui, parent, NoLanguageMessage(ui.state.DatabasePath));
   if (languages->size() < 2) return languages->front();
 
-  ui.state.ProceedFlag = false;
   frmSelectLanguage window(ui, parent);
   window.SetLanguages(*languages);
-  window.exec();
-  if (!ui.state.ProceedFlag) return std::nullopt;
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
   return window.Language();
 }
 

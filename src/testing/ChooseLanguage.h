@@ -11,7 +11,7 @@ class QWidget;
 
 namespace voxa {
 
-// The chosen language, or nullopt when there is none to present (ProceedFlag then off).
+// The chosen language, or nullopt when there is none to present or the window was cancelled.
 std::optional<QString> ChooseLanguage(UiContext& ui, QWidget* parent);
 
 }  // namespace voxa

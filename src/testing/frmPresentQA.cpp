@@ -303,7 +303,6 @@ void frmPresentQA::StoreAnswers() {
   }
   clients.CommitNewClient();
   state().ListRefreshEnabled = true;
-  state().ProceedFlag = true;
   CloseWindow(QDialog::Accepted);
 }
 

@@ -75,18 +75,16 @@ void frmSelectEntryMethod::MenuChoice(int index) {
 }
 
 void frmSelectEntryMethod::OnscreenRoad() {
-  AppState& s = state();
-  roads_.ClientInformation(this);
-  if (!s.ProceedFlag) return;
+  if (!roads_.ClientInformation(this)) return;
   const std::optional<QString> language = roads_.ChooseLanguage(this);
-  if (!language || !s.ProceedFlag) return;
+  if (!language) return;
   HideSelectMethod();
   msgPanel()->setText("Press Enter to continue.");
   dialogs().Message(this, "The test will begin as soon as you press the Enter key.", MsgButtons::Ok, MsgIcon::None,
                     "Presentation Note");
   roads_.Presentation(this, *language);
-  if (!s.ProceedFlag) return;
-  // The client must not reach the main menu: only the secret code leads out.
+  // Completed or broken off, the client must not reach the main menu: only the secret code
+  // leads out.
   codeRequired_ = true;
   msgPanel()->setText("Enter the secret code to continue.");
   while (!roads_.CheckSecretCode(this)) {
@@ -94,8 +92,7 @@ void frmSelectEntryMethod::OnscreenRoad() {
 }
 
 void frmSelectEntryMethod::PaperRoad() {
-  roads_.ClientInformation(this);
-  if (state().ProceedFlag) roads_.AnswerEntry(this);
+  if (roads_.ClientInformation(this)) roads_.AnswerEntry(this);
 }
 
 void frmSelectEntryMethod::ScannerRoad() {

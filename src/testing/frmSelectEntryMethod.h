@@ -14,11 +14,11 @@ namespace voxa {
 
 class CenteringArea;
 
-// Each road gets the entry-method window as parent and reads and sets the shared flags.
+// Each road gets the entry-method window as parent; the outcomes come back as return values.
 struct NewClientRoads {
-  std::function<void(QWidget*)> ClientInformation;                      // sets ProceedFlag
+  std::function<bool(QWidget*)> ClientInformation;                      // true: details confirmed
   std::function<std::optional<QString>(QWidget*)> ChooseLanguage;       // nullopt: no test
-  std::function<void(QWidget*, const QString& language)> Presentation;  // ProceedFlag on: ask the code
+  std::function<void(QWidget*, const QString& language)> Presentation;  // then the code, however it ended
   std::function<void(QWidget*)> AnswerEntry;                            // the paper answer sheet
   std::function<void(QWidget*)> ScanAnswerSheet;                        // the scanner road
   std::function<bool(QWidget*)> CheckSecretCode;                        // true: the right code

@@ -59,19 +59,14 @@ void frmSelectLanguage::MenuChoice(int index) {
     return;
   }
   language_ = menu().Button(index)->text();
-  state().ProceedFlag = true;
   accept();
 }
 
 void frmSelectLanguage::reject() {
-  AppState& s = state();
-  if (!s.EditMode) {
-    // The new client is abandoned: nothing of it was written.
-    s.clients.ClearClientRecord();
-    s.clients.CurrentClient = 1;
-  }
+  // The new client is abandoned: nothing of it was written.
+  state().clients.ClearClientRecord();
+  state().clients.CurrentClient = 1;
   language_.clear();
-  s.ProceedFlag = false;
   MenuWindow::reject();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The language window of an onscreen test: one button per language table found, and
-// Cancel Presentation. Choosing a language sets ProceedFlag; Cancel Presentation, Escape and
-// the close box abandon a new client (its record blanked in memory, slot 1 current).
+// Cancel Presentation. Choosing a language closes it Accepted (Language() names it); Cancel
+// Presentation, Escape and the close box abandon a new client (its record blanked in memory,
+// slot 1 current).
 #include <QStringList>
 
 #include "widgets/MenuWindow.h"

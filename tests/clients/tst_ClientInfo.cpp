@@ -59,10 +59,15 @@ ino_t Inode(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// "Today" for every form in these tests.
+const QDate kToday(2026, 5, 1);
+
 struct FormFixture : UiFixture {
   int beeps = 0;
+  bool accepted = false;  // how the last form closed: Information OK, or cancelled
   FormFixture() {
     ui.beep = [this] { ++beeps; };
+    state.clock = std::make_shared<FixedClock>(kToday);
   }
   QString ClientFilePath() const { return ClientFile::PathIn(dataDir.path()); }
   QByteArray FileBytes() const { return ReadFileBytes(ClientFilePath()); }
@@ -70,16 +75,14 @@ struct FormFixture : UiFixture {
     return FileBytes().mid((slot - 1) * ClientRecord::kSize, ClientRecord::kSize);
   }
   // Runs the form with `keys` pressed once it is up.
-  void Run(const std::function<void(QWidget*)>& keys) {
-    frmClientInfo form(ui);
+  void Run(const std::function<void(QWidget*)>& keys, ClientInfoMode mode = ClientInfoMode::New) {
+    frmClientInfo form(ui, mode);
     WhenModal(keys);
-    form.exec();
+    accepted = form.exec() == QDialog::Accepted;
   }
   void Edit(int slot, const std::function<void(QWidget*)>& keys) {
-    state.EditMode = true;
-    state.ScanEditMode = false;
     state.clients.CurrentClient = static_cast<qint16>(slot);
-    Run(keys);
+    Run(keys, ClientInfoMode::Edit);
   }
   const ClientRecord& NewSlot() { return state.clients.Slot(state.clients.ClientCount + 1); }
 };
@@ -150,11 +153,11 @@ void tst_ClientInfo::ageOnEnter() {
     QCOMPARE(focusAfter, QString("txtAge"));
     QCOMPARE(textAfter, QString());
     QCOMPARE(messages, QStringList{kAgeMessage});
-    QVERIFY(!f.state.ProceedFlag);
+    QVERIFY(!f.accepted);
   } else {
     QCOMPARE(focusAfter, QString("cmbGender"));
     QVERIFY(messages.isEmpty());
-    QVERIFY(f.state.ProceedFlag);
+    QVERIFY(f.accepted);
     QCOMPARE(f.state.clients.Current().Trimmed(ClientField::Age), stored);
   }
 }
@@ -212,7 +215,7 @@ void tst_ClientInfo::nameCharacters() {
     FillAfterName();
     PressKey(Qt::Key_Return);
   });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.state.clients.Current().RawField(ClientField::Name), stored.leftJustified(25, ' '));
   QCOMPARE(f.beeps, beeps);
 }
@@ -282,7 +285,7 @@ void tst_ClientInfo::dateOfBirth_data() {
   QTest::addColumn<QString>("stored");  // empty: refused
   QTest::newRow("no 30th of February") << "02302001"
                                        << "";
-  QTest::newRow("tomorrow") << QDate::currentDate().addDays(1).toString("MMddyyyy") << "";
+  QTest::newRow("tomorrow") << kToday.addDays(1).toString("MMddyyyy") << "";
   QTest::newRow("n stores N") << "n"
                               << "N";
   QTest::newRow("a real date") << "04152011"
@@ -328,7 +331,7 @@ void tst_ClientInfo::newClientStaysInMemory() {
     FillAfterName();
     PressKey(Qt::Key_Return);
   });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(f.state.clients.ClientCount, qint16(2));
   QCOMPARE(f.state.clients.CurrentClient, qint16(3));
@@ -337,7 +340,7 @@ void tst_ClientInfo::newClientStaysInMemory() {
   QCOMPARE(r.Responses(), QString(105, '0'));
   QCOMPARE(r.Get(ClientField::EditCount), QString("0"));
   QCOMPARE(r.Get(ClientField::NameDeleted), QString("0"));
-  QCOMPARE(r.Get(ClientField::RecordDate), QDate::currentDate().toString("MM/dd/yyyy"));
+  QCOMPARE(r.Get(ClientField::RecordDate), QString("05/01/2026"));
 }
 
 void tst_ClientInfo::editLimitAcrossOpenings() {
@@ -361,7 +364,7 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
   QCOMPARE(f.dialogs.shown[0].title, QString("Edit Limit Reached"));
   QVERIFY(lockedAfterChange);
   QCOMPARE(focusAfterChange, QString("cmdMenuChoice_0"));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   const ClientRecord saved = ClientRecord::FromBytes(f.FileRecord(2));
   QCOMPARE(saved.Trimmed(ClientField::Age), QString("16"));
   QCOMPARE(saved.Get(ClientField::EditCount), QString("3"));
@@ -371,7 +374,6 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
 
   // Opened again: locked from the start, and Information OK saves nothing.
   f.dialogs.Clear();
-  f.state.ProceedFlag = false;
   const QByteArray afterFirst = f.FileBytes();
   const ino_t inode = Inode(f.ClientFilePath());
   bool lockedOnOpen = false;
@@ -384,7 +386,7 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
            QStringList{"This client's information has been changed 3 times.\rNo further editing is permitted. Press "
                        "Enter to continue."});
   QCOMPARE(f.dialogs.shown[0].title, QString("Edit Limit Reached"));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), afterFirst);
   QCOMPARE(Inode(f.ClientFilePath()), inode);
 }
@@ -426,9 +428,8 @@ void tst_ClientInfo::noChangeWritesNothing() {
   f.LoadClients({client});
   const QByteArray before = f.FileBytes();
   const ino_t inode = Inode(f.ClientFilePath());
-  f.state.ProceedFlag = false;
   f.Edit(1, [&](QWidget*) { PressKey(Qt::Key_Return); });
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(Inode(f.ClientFilePath()), inode);
   QVERIFY(f.dialogs.shown.empty());
@@ -451,7 +452,7 @@ void tst_ClientInfo::deletedNameOpensLocked() {
   QCOMPARE(f.dialogs.shown[0].title, QString("Name Deleted"));
   QCOMPARE(help, QString("Client name has been deleted. Editing is not permitted. Press Enter to continue or select "
                          "Cancel to return to the main menu."));
-  QVERIFY(f.state.ProceedFlag);
+  QVERIFY(f.accepted);
 }
 
 void tst_ClientInfo::okAppliesAgeRule() {
@@ -468,7 +469,7 @@ void tst_ClientInfo::okAppliesAgeRule() {
   });
   QCOMPARE(f.dialogs.Texts(), QStringList{kAgeMessage});
   QCOMPARE(focusAfter, QString("txtAge"));
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
 }
 
@@ -477,13 +478,12 @@ void tst_ClientInfo::escapeCancels() {
   f.LoadClients({Client("Ann")});
   const QByteArray before = f.FileBytes();
   const ClientRecord inMemory = f.state.clients.Slot(1);
-  f.state.ProceedFlag = true;
   f.Edit(1, [&](QWidget*) {
     BackTo("txtName");
     Enter("Zed");
     PressKey(Qt::Key_Escape);
   });
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
   QCOMPARE(f.state.clients.Slot(1), inMemory);
 }
@@ -506,7 +506,7 @@ void tst_ClientInfo::failedWriteKeepsFormOpen() {
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QVERIFY(f.dialogs.shown[0].text.contains("gone"));
-  QVERIFY(!f.state.ProceedFlag);
+  QVERIFY(!f.accepted);
   QCOMPARE(f.state.clients.Slot(1), inMemory);
 }
 

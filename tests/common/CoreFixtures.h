@@ -25,7 +25,7 @@ QString BuiltProgramDir();
 QString SourceDir();
 
 // A client with every field filled, answers from `responses` (105 codes, or a filler).
-ClientRecord SampleClient(const QString& name, const QString& responses = QString(105, '1'));
+ClientRecord SampleClient(const QString& name, const QString& responses = QString(kItemCount, '1'));
 // Writes the records as a client file in `folder`.
 void WriteClientFile(const QString& folder, const std::vector<ClientRecord>& records);
 QByteArray ReadFileBytes(const QString& path);

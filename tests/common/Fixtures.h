@@ -14,7 +14,8 @@ class QWidget;
 namespace voxa {
 
 // Runs `action` on the next modal window that opens (polled from the event loop), so a
-// test can drive a window that another window shows with exec().
+// test can drive a window that another window shows with exec(). A window that does not
+// open within the time fails the test (also when the test ended first).
 void WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // The same for the next modal window with this object name; others that come and go first (a
 // progress window) are passed over.

@@ -99,11 +99,13 @@ class tst_NewEntry : public QObject {
   void Run(const std::function<void(frmNewEntry*)>& drive);
 
   std::unique_ptr<UiFixture> f_;
+  EntryMode mode_ = EntryMode::New;  // set by LoadEdit and LoadNew
   int beeps_ = 0;
 };
 
 void tst_NewEntry::init() {
   f_ = std::make_unique<UiFixture>();
+  mode_ = EntryMode::New;
   beeps_ = 0;
   f_->ui.beep = [this] { ++beeps_; };
 }
@@ -111,7 +113,7 @@ void tst_NewEntry::init() {
 void tst_NewEntry::LoadEdit(const QString& responses) {
   f_->LoadClients({SampleClient("First"), SampleClient("Second", responses), SampleClient("Third")});
   f_->state.clients.CurrentClient = 2;
-  f_->state.EditMode = true;
+  mode_ = EntryMode::Edit;
 }
 
 void tst_NewEntry::LoadNew() {
@@ -119,11 +121,11 @@ void tst_NewEntry::LoadNew() {
   ClientStore& clients = f_->state.clients;
   clients.CurrentClient = clients.ClientCount + 1;
   clients.Current() = SampleClient("Newcomer", QString(105, '0'));
-  f_->state.EditMode = false;
+  mode_ = EntryMode::New;
 }
 
 void tst_NewEntry::Run(const std::function<void(frmNewEntry*)>& drive) {
-  frmNewEntry window(f_->ui);
+  frmNewEntry window(f_->ui, mode_);
   WhenModal([&](QWidget*) { drive(&window); });
   window.exec();
 }
@@ -151,7 +153,7 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder() {
   QFETCH(QString, firstItem);
   EditBank(Bank(), bankEdits);
   LoadEdit(QString(105, '0'));
-  frmNewEntry window(f_->ui);
+  frmNewEntry window(f_->ui, mode_);
   QCOMPARE(window.GridCount(), headers.size());
   for (int i = 0; i < window.GridCount(); ++i) {
     QTableWidget* grid = Find<QTableWidget>(&window, QStringLiteral("grdResponses_%1").arg(i));
@@ -405,7 +407,7 @@ void tst_NewEntry::cancelWritesNothing() {
 
 void tst_NewEntry::scanShortResponsesAreFilled() {
   LoadNew();
-  f_->state.ScanEditMode = true;
+  mode_ = EntryMode::Scan;
   const QString scanned = QString("12").repeated(30);
   f_->state.clients.Current().Set(ClientField::Responses, scanned);
   Run([&](frmNewEntry* w) { QTest::keyClick(Find<QPushButton>(w, "cmdMenuChoice_0"), Qt::Key_Return); });
@@ -434,7 +436,7 @@ void tst_NewEntry::unshownAnswersAreKept() {
   }
   f_->LoadClients({});
   f_->state.clients.CurrentClient = 2;
-  f_->state.EditMode = true;
+  mode_ = EntryMode::Edit;
   QStringList marks;
   Run([&](frmNewEntry* w) {
     for (int item : {5, 10, 20, 21, 22}) marks << Marks(w, item);
@@ -540,7 +542,7 @@ void tst_NewEntry::unusableBankClosesAsCancel() {
   LoadNew();
   const QByteArray before = FileBytes();
   EditBank(Bank(), {sql});
-  frmNewEntry window(f_->ui);
+  frmNewEntry window(f_->ui, mode_);
   QCOMPARE(window.GridCount(), 0);
   QCOMPARE(window.exec(), int(QDialog::Rejected));
   QCOMPARE(f_->dialogs.Texts(), QStringList{message});

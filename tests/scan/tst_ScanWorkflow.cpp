@@ -91,8 +91,7 @@ struct ScanFixture : UiFixture {
     // As the client information form does for a new client.
     roads.confirmClient = [this](QWidget*, const ScannedDetails& d) {
       details = d;
-      state.ProceedFlag = confirm;
-      if (!confirm) return;
+      if (!confirm) return false;
       ClientStore& store = state.clients;
       store.CurrentClient = store.ClientCount + 1;
       ClientRecord& r = store.Current();
@@ -100,6 +99,7 @@ struct ScanFixture : UiFixture {
       r.Set(ClientField::Name, d.name);
       r.Set(ClientField::SSN, d.id);
       r.Set(ClientField::Responses, QString(kItemCount, '0'));
+      return true;
     };
     // As the answer grid's Save or Cancel does.
     roads.reviewAnswers = [this](QWidget*) {
@@ -198,8 +198,6 @@ void tst_ScanWorkflow::sheetReadThroughScanner() {
   QCOMPARE(f_->details->education, QString("5"));
   QCOMPARE(f_->details->dob, QString("04/15/2011"));
   QCOMPARE(f_->details->age, QString("15"));  // from the birth date, not the marked 77
-  QVERIFY(!f_->state.EditMode);
-  QVERIFY(f_->state.ScanEditMode);
   QCOMPARE(f_->reviewed, kAnswers);
   QCOMPARE(f_->restored, 1);
 

@@ -154,7 +154,6 @@ void tst_MainMenu::addNewClientOpensEntryMethod() {
   f.Button(1)->setFocus();
   PressKey(Qt::Key_Return);
   QCOMPARE(opened, QString("frmSelectEntryMethod"));
-  QVERIFY(!f.state.EditMode);
   QVERIFY(f.state.ListRefreshEnabled);
 }
 
@@ -180,8 +179,6 @@ void tst_MainMenu::editCurrentClientOpensClientForm() {
   PressKey(Qt::Key_Return);
   QCOMPARE(opened, (QStringList{"frmClientInfo", "frmNewEntry"}));
   QCOMPARE(name, QString("Client 2"));
-  QVERIFY(f.state.EditMode);
-  QVERIFY(f.state.ProceedFlag);
 }
 
 QTEST_MAIN(tst_MainMenu)

@@ -19,9 +19,9 @@ struct PresentFixture : UiFixture {
   int beeps = 0;
 
   PresentFixture() {
+    state.clock = std::make_shared<FixedClock>(QDate(2026, 5, 1));
     LoadClients({SampleClient("ALPHA ONE"), SampleClient("BETA TWO")});
     ui.beep = [this] { ++beeps; };
-    state.ProceedFlag = true;  // the language choice leaves it on
     PrepareNewClient();
   }
 
@@ -37,7 +37,7 @@ struct PresentFixture : UiFixture {
     r.Set(ClientField::Race, "3");
     r.Set(ClientField::DOB, "04/15/2010");
     r.Set(ClientField::Education, "4");
-    r.Set(ClientField::RecordDate, QDate::currentDate().toString(kDateFormat));
+    r.Set(ClientField::RecordDate, FormatRecordDate(state.clock->Today()));
     r.Set(ClientField::Responses, QString(kItemCount, '0'));
     r.Set(ClientField::EditCount, "0");
     r.Set(ClientField::NameDeleted, "0");

@@ -185,7 +185,6 @@ void tst_EntryMethod::cancelLanguage() {
            PressKey(Qt::Key_Return);
          }});
   QCOMPARE(cancelHelp, QString("Cancel presentation"));
-  QVERIFY(!f.state.ProceedFlag);
   QVERIFY(f.presented.isEmpty());
   QCOMPARE(f.state.clients.CurrentClient, qint16(1));
   QCOMPARE(f.state.clients.Slot(3).Trimmed(ClientField::Name), QString());

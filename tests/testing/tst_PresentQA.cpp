@@ -113,7 +113,6 @@ void tst_PresentQA::wholeTestStoresAnswers() {
   const ClientStore& clients = f_->state.clients;
   QCOMPARE(clients.Slot(3).Responses(), expected);
   QCOMPARE(clients.ClientCount, qint16(3));
-  QVERIFY(f_->state.ProceedFlag);
   QVERIFY(f_->state.ListRefreshEnabled);
   const QByteArray after = ReadFileBytes(f_->ClientFile());
   QCOMPARE(after.size(), before.size() + ClientRecord::kSize);
@@ -325,7 +324,6 @@ void tst_PresentQA::emergencyExitWritesNothing() {
   ClientRecord blank;
   blank.Set(ClientField::DOB, dob);
   QCOMPARE(clients.Slot(3), blank);
-  QVERIFY(f_->state.ProceedFlag);  // left as it was
 }
 
 void tst_PresentQA::closeRequestAndEscapeIgnored() {

@@ -25,10 +25,10 @@
 #include "shell/SupervisorSteps.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
-#include "supervisor/frmMyInputBox.h"
 #include "supervisor/frmSupervisorOptions.h"
 #include "testing/frmSelectEntryMethod.h"
 #include "testing/frmSelectLanguage.h"
+#include "widgets/frmMyInputBox.h"
 
 using namespace voxa;
 
@@ -45,9 +45,9 @@ std::unique_ptr<VoxaDialog> MakeWindow(const QString& name, UiFixture& f) {
     w->SetLanguages({"English", "Spanish"});
     return w;
   }
-  if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui);
+  if (name == "frmClientInfo") return std::make_unique<frmClientInfo>(f.ui, ClientInfoMode::New);
   if (name == "frmMyInputBox") return std::make_unique<frmMyInputBox>(f.ui);
-  if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui);
+  if (name == "frmNewEntry") return std::make_unique<frmNewEntry>(f.ui, EntryMode::New);
   return nullptr;
 }
 

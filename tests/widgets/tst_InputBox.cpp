@@ -4,7 +4,7 @@
 
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
-#include "supervisor/frmMyInputBox.h"
+#include "widgets/frmMyInputBox.h"
 
 using namespace voxa;
 

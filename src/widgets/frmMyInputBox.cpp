@@ -1,4 +1,4 @@
-#include "supervisor/frmMyInputBox.h"
+#include "widgets/frmMyInputBox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
