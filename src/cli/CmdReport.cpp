@@ -10,12 +10,16 @@
 namespace voxa {
 
 namespace {
-// Every client's report into `folder`, one file a slot (REPORT07.PRN for slot 7), in one run.
+// Every client's report into `folder`, one file a slot (REPORT07.PRN for slot 7), in one run
+// that reads the scoring tables and report texts once.
 int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder) {
   if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
+  if (clients.empty()) return Cli::kOk;
+  auto data = LoadScoringTables(programDir);
+  if (!data) return Cli::Error(data.error().message);
   for (size_t i = 0; i < clients.size(); ++i) {
     const qint16 slot = static_cast<qint16>(i + 1);
-    auto report = ScoreClientReport(programDir, clients[i], slot, option);
+    auto report = ScoreClientReport(*data, clients[i], slot, option);
     if (!report) return Cli::Error(report.error().message);
     const QString path = QDir(folder).filePath(QStringLiteral("REPORT%1.PRN").arg(slot, 2, 10, QChar('0')));
     if (Status s = WriteReportFile(path, *report); !s) return Cli::Error(s.error().message);

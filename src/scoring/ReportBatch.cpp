@@ -1,6 +1,7 @@
 #include "scoring/ReportBatch.h"
 
 #include <QDir>
+#include <optional>
 
 #include "base/FileIO.h"
 #include "scoring/ScoreAndPrint.h"
@@ -35,9 +36,12 @@ std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount) {
 
 Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries) {
   const QString report = QDir(state.ProgramFolder).filePath(kReportFileName);
+  // The tables and texts are read once for the whole batch, at its first report.
+  std::optional<Result<ScoringData>> data;
   for (const ReportBatchEntry& entry : entries) {
     state.clients.CurrentClient = entry.slot;
-    if (Status s = ScoreAndPrintClient(state); !s) return s;
+    if (!data) data = LoadScoringTables(state.ProgramFolder);
+    if (Status s = ScoreAndPrintClient(state, *data); !s) return s;
     if (Status s = CopyOver(report, BatchCopyPath(state.ProgramFolder, entry.copyNumber)); !s) return s;
   }
   return Status::Ok();

@@ -26,7 +26,8 @@ std::vector<ReportBatchEntry> NumberInListOrder(const std::vector<qint16>& clien
 std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount);
 
 // First pass: for each entry in order, CurrentClient = slot, ScoreAndPrintClient, and the
-// report file copied to the entry's copy. Stops at the first failure (nothing is printed by
+// report file copied to the entry's copy. The scoring tables and report texts are read once
+// for the batch. Stops at the first failure (nothing is printed by
 // a caller that gets an error). CurrentClient is left at the last entry's slot.
 Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries);
 

@@ -8,6 +8,7 @@
 #include "base/ClientRecord.h"
 #include "base/Result.h"
 #include "scoring/Scoring.h"
+#include "scoring/ScoringTables.h"
 
 namespace voxa {
 
@@ -18,14 +19,22 @@ inline constexpr const char* kReportFileName = "REPORT.PRN";
 // names the file and the place, and no report file is left behind: an older REPORT.PRN is
 // removed so that it cannot be printed as this client's.
 Status ScoreAndPrintClient(AppState& state);
+// The same with the tables loaded once for a batch (LoadScoringTables, or its error, which is
+// then this client's error as if the tables had been read for it).
+Status ScoreAndPrintClient(AppState& state, const Result<ScoringData>& data);
 
 // The same for a record that is not in a client table (the command-line tool).
 Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption);
+Status ScoreAndPrintRecord(const QString& programFolder, const Result<ScoringData>& data, const ClientRecord& client,
+                           qint16 slot, int reportOption);
 
 // The chain returning the report's bytes instead of writing them. `scores` receives the
 // run's results.
 Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
                                      int reportOption, ScoreState* scores = nullptr);
+// The same with tables already loaded: a batch loads them once.
+Result<QByteArray> ScoreClientReport(const ScoringData& data, const ClientRecord& client, qint16 slot, int reportOption,
+                                     ScoreState* scores = nullptr);
 
 // Scoring only (no report): tables, client, raw scores and percentiles.
 Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord& client, qint16 slot);
