@@ -13,8 +13,9 @@ extern char** environ;
 
 namespace voxa::bench {
 
-// The child's user and system CPU time in seconds; ends the benchmark program on a failure.
-inline double RunChildCpuSeconds(const std::vector<std::string>& arguments) {
+// What the child cost (getrusage of the child alone, through wait4); ends the benchmark program
+// on a failure.
+inline rusage RunChildUsage(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -24,6 +25,12 @@ inline double RunChildCpuSeconds(const std::vector<std::string>& arguments) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     qFatal("%s failed", argv[0]);
+  return usage;
+}
+
+// The child's user and system CPU time in seconds; ends the benchmark program on a failure.
+inline double RunChildCpuSeconds(const std::vector<std::string>& arguments) {
+  const rusage usage = RunChildUsage(arguments);
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
