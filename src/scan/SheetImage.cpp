@@ -1,8 +1,16 @@
 #include "scan/SheetImage.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "base/FileIO.h"
@@ -237,10 +245,25 @@ Error TooLarge(const QString& path, QSize size) {
                    ErrorKind::BadData);
 }
 
-Result<QImage> DecodeSheetImage(QByteArray& bytes, const QString& path) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+// The checked file opened again for decoding, so that its bytes and the decoded page are never
+// held together (at 600 dpi each is large). Refused when it is no longer the regular file of the
+// size that was checked.
+Result<std::unique_ptr<QFile>> ReopenCheckedFile(const QString& path, qint64 checkedSize) {
+  // O_NONBLOCK: a FIFO put in the file's place must not make the open wait for a writer.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return MakeError(CannotRead(path, QString::fromLocal8Bit(strerror(errno))), ErrorKindFromErrno(errno));
+  struct stat st {};
+  auto file = std::make_unique<QFile>();
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != checkedSize ||
+      !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return MakeError(CannotRead(path, QStringLiteral("the file changed while it was read")), ErrorKind::BadData);
+  }
+  return file;
+}
+
+Result<QImage> DecodeSheetImage(QIODevice& device, const QString& path) {
+  QImageReader reader(&device);
   const QSize size = reader.size();
   if (TooLargeToRead(size)) return TooLarge(path, size);
   // A fresh buffer cleared before decoding: a decoder that leaves lines unwritten must never
@@ -314,7 +337,17 @@ Result<QImage> LoadSheet(const QString& path, bool prepared) {
     return ReadBmpPage(path, *bmp, prepared);
   auto bytes = WholeImageFile(path, *head);
   if (!bytes) return bytes.error();
-  auto page = DecodeSheetImage(*bytes, path);
+  Result<QImage> page = QImage();
+  if (bytes->size() <= kHeadBytes) {
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    page = DecodeSheetImage(buffer, path);
+  } else {
+    auto file = ReopenCheckedFile(path, bytes->size());
+    if (!file) return file.error();
+    *bytes = QByteArray();
+    page = DecodeSheetImage(**file, path);
+  }
   if (!page || !prepared) return page;
   QImage marks = PrepareScanImage(*page);
   if (marks.isNull()) return NoMemory(path);

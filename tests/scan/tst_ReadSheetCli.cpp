@@ -38,9 +38,10 @@ struct Sheet {
     if (!l) qFatal("%s", qPrintable(l.error().message));
     layout = *l;
   }
-  QString Write(const QImage& image, const QString& name) const {
+  // `quality` as QImage::save takes it (for a PNG, 90 and above pack little but fast).
+  QString Write(const QImage& image, const QString& name, int quality = -1) const {
     const QString path = dir.filePath(name);
-    if (!image.save(path)) qFatal("cannot write fixture %s", qPrintable(path));
+    if (!image.save(path, nullptr, quality)) qFatal("cannot write fixture %s", qPrintable(path));
     return path;
   }
   QString Draw(const std::vector<SheetGen::Mark>& marks, const SheetGen::ScanSettings& scan,
@@ -357,7 +358,10 @@ void tst_ReadSheetCli::sameAtAnyResolution() {
   const ProgramRun at100 = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet100.png"));
   QVERIFY2(at100.exitCode == 0, qPrintable(Failure(at100)));
   scan.dpi = dpi;
-  const ProgramRun atDpi = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet." + format));
+  // A 600 dpi page packed tightly takes half a minute to write.
+  const QString path = sheet.Write(SheetGen::DrawFilledSheet(sheet.layout, SheetGen::MarksFor(a), scan),
+                                   "sheet." + format, dpi >= 600 && format == "png" ? 90 : -1);
+  const ProgramRun atDpi = sheet.Read(path);
   QVERIFY2(atDpi.exitCode == 0, qPrintable(Failure(atDpi)));
   QJsonObject o100 = Json(at100), o = Json(atDpi);
   QCOMPARE(o["responses"].toString(), a.responses);
@@ -562,7 +566,8 @@ void tst_ReadSheetCli::turnedOrShiftedBlankSheetInventsNoAnswer() {
     return;
   }
   QCOMPARE(run.exitCode, 1);
-  QVERIFY2(run.err.contains("Box not found") || run.err.contains("The answer sheet did not fit on the image"),
+  QVERIFY2(run.err.contains(path + ": ") &&
+               (run.err.contains("Box not found") || run.err.contains("The answer sheet did not fit on the image")),
            qPrintable(run.err));
   QVERIFY(run.out.isEmpty());
   QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
