@@ -251,7 +251,10 @@ Error TooLarge(const QString& path, QSize size) {
 Result<std::unique_ptr<QFile>> ReopenCheckedFile(const QString& path, qint64 checkedSize) {
   // O_NONBLOCK: a FIFO put in the file's place must not make the open wait for a writer.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return MakeError(CannotRead(path, QString::fromLocal8Bit(strerror(errno))), ErrorKindFromErrno(errno));
+  if (fd < 0) {
+    const int err = errno;
+    return MakeError(CannotRead(path, QString::fromLocal8Bit(strerror(err))), ErrorKindFromErrno(err), err);
+  }
   struct stat st {};
   auto file = std::make_unique<QFile>();
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != checkedSize ||
