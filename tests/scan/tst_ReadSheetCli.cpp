@@ -575,7 +575,8 @@ void tst_ReadSheetCli::turnedOrShiftedBlankSheetInventsNoAnswer() {
 
 // The 1-bit legal page at 2900 dpi (a 178 KB file that unpacks to a gigapixel) is refused by
 // name, and the refusal needs little memory: under a limit of 1 GB of address space, where
-// decoding it into 32-bit pixels (4 GB) cannot even start.
+// decoding it into 32-bit pixels (4 GB) cannot even start (bench_largescans measures the peak
+// memory of the reads that are allowed).
 void tst_ReadSheetCli::hugeOneBitPageIsRefusedInLittleMemory() {
   Sheet sheet;
   QImage page(24650, 40600, QImage::Format_Mono);
@@ -588,8 +589,14 @@ void tst_ReadSheetCli::hugeOneBitPageIsRefusedInLittleMemory() {
   page = QImage();
   QVERIFY(QFileInfo(path).size() < 400 * 1024);
   const QString cli = QDir(BuiltProgramDir()).filePath("voxa-cli");
-  const ProgramRun run = RunProgram("/bin/sh", {"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"", cli, "read-sheet",
-                                                "--program-dir", sheet.program.path(), "--today", kToday, path});
+#ifdef __SANITIZE_ADDRESS__
+  // The address sanitizer reserves terabytes of address space for itself: no limit fits it.
+  const QString limit;
+#else
+  const QString limit = "ulimit -v 1048576 && ";
+#endif
+  const ProgramRun run = RunProgram("/bin/sh", {"-c", limit + "exec \"$0\" \"$@\"", cli, "read-sheet", "--program-dir",
+                                                sheet.program.path(), "--today", kToday, path});
   QVERIFY2(!run.crashed, qPrintable(run.err));
   QCOMPARE(run.exitCode, 1);
   QVERIFY2(run.err.contains("Cannot read the image file '" + path + "': the image is too large (24650 by 40600 pixels"),
