@@ -1,6 +1,5 @@
 // Image decoding, preparation and sheet reading over any bytes as a scanned image file.
 #include <QDate>
-#include <QImageReader>
 #include <cstdlib>
 #include <memory>
 
@@ -25,8 +24,8 @@ voxa::ProgramDb& Db() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace voxa;
-  // A smaller decoding limit than the program's keeps each run quick; the checks are the same.
-  QImageReader::setAllocationLimit(32);
+  // The reader's own bound (a legal page at 600 dpi) refuses a larger picture before decoding
+  // it; the seeds hold a small PNG of a large 1-bit page on either side of it.
   const QString path = fuzz::WriteInput(QStringLiteral("sheet.img"), data, size);
   auto page = LoadSheetImageFile(path);
   // The straight way into the mark image takes or refuses what decoding does, with the same pixels.

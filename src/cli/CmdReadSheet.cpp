@@ -73,7 +73,7 @@ int Run(const QStringList& argList) {
       break;
   }
   auto result = ReadSheetLocations(state, **db, *clock);
-  if (!result) return Cli::Error(result.error().message);
+  if (!result) return Cli::Error(imagePath + ": " + result.error().message);
   Cli::Out(QString::fromUtf8(QJsonDocument(ToJson(state, *result)).toJson(QJsonDocument::Compact)) + "\n");
   return Cli::kOk;
 }

@@ -16,10 +16,10 @@ namespace voxa {
 
 namespace {
 // The report's text pages and, on one more page, the profile chart of the same run.
-Status WriteReportPdf(const QString& programDir, const ClientRecord& client, qint16 slot, int option,
+Status WriteReportPdf(const ScoringData& data, const ClientRecord& client, qint16 slot, int option,
                       const QString& path) {
   ProfileChart profile;
-  auto report = ScoreClientReport(programDir, client, slot, option, nullptr, &profile, QDate::currentDate());
+  auto report = ScoreClientReport(data, client, slot, option, nullptr, &profile, QDate::currentDate());
   if (!report) return report.error();
   QByteArray bytes = *report;
   bytes.chop(1);  // as the program reads its report file back
@@ -27,21 +27,23 @@ Status WriteReportPdf(const QString& programDir, const ClientRecord& client, qin
 }
 
 // Every client's report into `folder`, one file a slot (REPORT07.PRN, or REPORT07.pdf with
-// --pdf, for slot 7), in one run.
+// --pdf, for slot 7), in one run that reads the scoring tables and report texts once.
 int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder,
                bool pdf) {
   if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
+  if (clients.empty()) return Cli::kOk;
+  auto data = LoadScoringTables(programDir);
+  if (!data) return Cli::Error(data.error().message);
   for (size_t i = 0; i < clients.size(); ++i) {
     const qint16 slot = static_cast<qint16>(i + 1);
     const QString path = QDir(folder).filePath(QStringLiteral("REPORT%1.%2")
                                                    .arg(slot, 2, 10, QChar('0'))
                                                    .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("PRN")));
     if (pdf) {
-      if (Status s = WriteReportPdf(programDir, clients[i], slot, option, path); !s)
-        return Cli::Error(s.error().message);
+      if (Status s = WriteReportPdf(*data, clients[i], slot, option, path); !s) return Cli::Error(s.error().message);
       continue;
     }
-    auto report = ScoreClientReport(programDir, clients[i], slot, option);
+    auto report = ScoreClientReport(*data, clients[i], slot, option);
     if (!report) return Cli::Error(report.error().message);
     if (Status s = WriteReportFile(path, *report); !s) return Cli::Error(s.error().message);
   }
@@ -77,7 +79,9 @@ int Run(const QStringList& argListIn) {
   const ClientRecord& client = clients[slot - 1];
 
   if (args.Has("pdf")) {
-    if (Status s = WriteReportPdf(programDir, client, static_cast<qint16>(slot), option.toInt(), args.Value("pdf")); !s)
+    auto data = LoadScoringTables(programDir);
+    if (!data) return Cli::Error(data.error().message);
+    if (Status s = WriteReportPdf(*data, client, static_cast<qint16>(slot), option.toInt(), args.Value("pdf")); !s)
       return Cli::Error(s.error().message);
     if (!args.Has("out")) return Cli::kOk;
   }

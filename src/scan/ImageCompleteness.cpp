@@ -13,7 +13,7 @@ QString CutShort(qint64 announced, qint64 held) {
   return QStringLiteral("the file is cut short (its header announces %1 bytes, it holds %2)").arg(announced).arg(held);
 }
 
-QString BmpReason(const QByteArray& b) {
+QString BmpReason(const QByteArray& b, qint64 fileSize) {
   const auto h = ReadBmpHeader(b);
   if (!h) return QStringLiteral("the file is cut short (no whole header)");
   if (!h->IsOs2() && !h->IsWindows()) return {};  // a header the decoder refuses by itself
@@ -31,7 +31,7 @@ QString BmpReason(const QByteArray& b) {
     // Run-length data: its length is in the header (and the file's size in the file header).
     needed = std::max(dataOffset + imageSize, h->fileSize);
   }
-  return needed > b.size() ? CutShort(needed, b.size()) : QString();
+  return needed > fileSize ? CutShort(needed, fileSize) : QString();
 }
 
 QString PngReason(const QByteArray& b) {
@@ -51,8 +51,8 @@ QString JpegReason(const QByteArray& b) {
 
 }  // namespace
 
-QString IncompleteImageReason(const QByteArray& bytes) {
-  if (bytes.startsWith("BM")) return BmpReason(bytes);
+QString IncompleteImageReason(const QByteArray& bytes, qint64 fileSize) {
+  if (bytes.startsWith("BM")) return BmpReason(bytes, fileSize < 0 ? bytes.size() : fileSize);
   if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return PngReason(bytes);
   if (bytes.startsWith("\xFF\xD8\xFF")) return JpegReason(bytes);
   return {};

@@ -10,6 +10,8 @@ namespace voxa {
 
 // Empty when the data is complete as far as its format can tell (or the format is not one
 // checked here, whose decoder reports short data itself); else why it is not, in words.
-QString IncompleteImageReason(const QByteArray& bytes);
+// `bytes` is the whole file, or for a BMP (whose headers say it all) at least its first bytes
+// with the whole file's size in `fileSize`.
+QString IncompleteImageReason(const QByteArray& bytes, qint64 fileSize = -1);
 
 }  // namespace voxa

@@ -11,6 +11,10 @@ MarkImage::MarkImage(const QImage& image) {
   }
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   image_ = QImage(rgb.size(), QImage::Format_Grayscale8);
+  if (rgb.isNull() || image_.isNull()) {
+    image_ = QImage();
+    return;
+  }
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* out = image_.scanLine(y);

@@ -11,7 +11,7 @@ class MarkImage {
  public:
   MarkImage() = default;
   // Takes a prepared image (8-bit grey, 255 = white) as it is; any other image is reduced
-  // once to white (RGB 255,255,255) and dark.
+  // once to white (RGB 255,255,255) and dark. Without memory for that, the image is empty.
   explicit MarkImage(const QImage& image);
 
   int width() const { return image_.width(); }
@@ -29,6 +29,12 @@ class MarkImage {
   }
   // Dark pixels in the square of `size` x `size` pixels whose top left corner is (x, y).
   int CountDark(int x, int y, int size) const;
+  // Whether that square lies wholly on the image.
+  bool Holds(int x, int y, int size) const {
+    const int ix = x + origin_.x();
+    const int iy = y + origin_.y();
+    return ix >= 0 && iy >= 0 && ix + size <= image_.width() && iy + size <= image_.height();
+  }
 
  private:
   QImage image_;  // Format_Grayscale8

@@ -1,23 +1,49 @@
 #include "scan/MarkReaders.h"
 
+#include <algorithm>
+
 #include "scan/BoxFinding.h"
 
 namespace voxa {
 
-LocationMarks SampleLocation(ScanState& state, const ScanLocation& location, bool row) {
-  LocationMarks marks;
-  marks.first.r = location.r;
-  marks.first.theta = location.theta + state.SheetAngle;
-  PolarToXY(marks.first);
-  const int count = BubbleCount(location, row);
-  const double spacing = row ? location.dx : location.dy;
-  const float angle = row ? state.SheetAngle : state.SheetAngle + 90.0f;
-  marks.darkness.assign(count > 0 ? count : 0, 0);
-  for (int i = 0; i < count; ++i) {
-    const QPoint at = QPoint(marks.first.x, marks.first.y) + BubbleOffset(spacing, i, angle);
-    if (BoxFilled(state, at, SheetLayout::kBubbleSample)) marks.darkness[i] = state.DarkCount;
+namespace {
+// The first bubble of the location on this sheet, and where bubble i lies.
+struct LocationBubbles {
+  PolarPoint first;
+  int count = 0;
+  double spacing = 0;
+  float angle = 0;
+
+  LocationBubbles(const ScanState& state, const ScanLocation& location, bool row)
+      : count(std::max(BubbleCount(location, row), 0)),
+        spacing(row ? location.dx : location.dy),
+        angle(row ? state.SheetAngle : state.SheetAngle + 90.0f) {
+    first.r = location.r;
+    first.theta = location.theta + state.SheetAngle;
+    PolarToXY(first);
   }
+  QPoint At(int i) const { return QPoint(first.x, first.y) + BubbleOffset(spacing, i, angle); }
+};
+}  // namespace
+
+LocationMarks SampleLocation(ScanState& state, const ScanLocation& location, bool row) {
+  const LocationBubbles bubbles(state, location, row);
+  LocationMarks marks;
+  marks.first = bubbles.first;
+  marks.darkness.assign(bubbles.count, 0);
+  for (int i = 0; i < bubbles.count; ++i)
+    if (BoxFilled(state, bubbles.At(i), SheetLayout::kBubbleSample)) marks.darkness[i] = state.DarkCount;
   return marks;
+}
+
+bool LocationOnImage(const ScanState& state, const ScanLocation& location, bool row) {
+  const LocationBubbles bubbles(state, location, row);
+  constexpr int kSide = SheetLayout::kBubbleSample + 1;
+  for (int i = 0; i < bubbles.count; ++i) {
+    const QPoint at = bubbles.At(i);
+    if (!state.image.Holds(at.x(), at.y(), kSide)) return false;
+  }
+  return true;
 }
 
 MarkDecision DecideMarks(const std::vector<int>& darkness) {

@@ -19,6 +19,10 @@ struct LocationMarks {
 };
 LocationMarks SampleLocation(ScanState& state, const ScanLocation& location, bool row);
 
+// Whether every bubble of the location, the whole square sampled for it, lies on the image. A
+// bubble off the image means the sheet did not fit on it: it must be refused, never guessed at.
+bool LocationOnImage(const ScanState& state, const ScanLocation& location, bool row);
+
 // The marked bubble (-1 for none) and whether there were several.
 struct MarkDecision {
   int position = -1;

@@ -50,6 +50,7 @@ QImage PrepareScanImage(const QImage& acquired) {
       source = source.convertToFormat(QImage::Format_RGB32);
   }
   QImage out(source.size(), QImage::Format_Grayscale8);
+  if (source.isNull() || out.isNull()) return {};  // no memory for the page
   const int w = source.width();
   for (int y = 0; y < source.height(); ++y) {
     const uchar* in = source.constScanLine(y);

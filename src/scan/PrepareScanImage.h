@@ -22,7 +22,8 @@ const std::array<uchar, 256>& BlackPlaneToMark();
 const std::array<uchar, 256>& BrightestChannelToMark();
 }  // namespace ScanImage
 
-// An 8-bit grey image of the same size holding only 0 and 255. A null image gives a null image.
+// An 8-bit grey image of the same size holding only 0 and 255. A null image gives a null image,
+// and so does a page there is no memory for.
 QImage PrepareScanImage(const QImage& acquired);
 
 }  // namespace voxa

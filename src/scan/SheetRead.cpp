@@ -10,6 +10,18 @@
 namespace voxa {
 
 namespace {
+// A bubble off the image would count as a mark: a sheet turned or shifted that far did not fit on
+// the image and is refused before anything is read.
+Status SheetFitsImage(const ScanState& state, const std::vector<ScanLocation>& layout) {
+  for (size_t i = 0; i < layout.size(); ++i)
+    if (!LocationOnImage(state, layout[i], SheetLayout::IsRowRecord(static_cast<int>(i))))
+      return MakeError(QStringLiteral("The answer sheet did not fit on the image: the bubbles of \"%1\" lie outside "
+                                      "it, so the sheet is not read.\nAborting scan.")
+                           .arg(layout[i].name.trimmed()),
+                       ErrorKind::BadData);
+  return {};
+}
+
 // Reads the locations in table order; `positions` gets each location's position on this sheet.
 SheetResult ReadAll(ScanState& state, const std::vector<ScanLocation>& layout, std::vector<QPoint>& positions,
                     const Clock& clock) {
@@ -60,6 +72,7 @@ Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Cl
   auto layout = TakeScanLayout(rs, db.path());
   if (!layout) return layout.error();
   state.marks.Erase();
+  if (Status s = SheetFitsImage(state, *layout); !s) return s.error();
   std::vector<QPoint> positions;
   SheetResult result = ReadAll(state, *layout, positions, clock);
   if (Status s = StorePositions(db, rs, *layout, positions); !s) return s.error();

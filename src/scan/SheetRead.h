@@ -24,7 +24,8 @@ struct SheetResult {
 
 // Reads every location of the sheet found in `state` (anchor and reference box located, origin
 // on the anchor). The positions computed for this sheet go into the records' x and y, all of
-// them or, on a failure, none. Multiple marks are recorded in state.marks.
+// them or, on a failure, none. Multiple marks are recorded in state.marks. A sheet with a bubble
+// off the image (turned or shifted beyond it) is refused, naming the location, with nothing read.
 Result<SheetResult> ReadSheetLocations(ScanState& state, ProgramDb& db, const Clock& clock);
 
 }  // namespace voxa

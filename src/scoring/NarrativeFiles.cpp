@@ -24,8 +24,8 @@ QString WithoutTrailingBlanks(const QString& line) {
 }
 }  // namespace
 
-Result<QStringList> ReadNarrativeSection(const QString& path, const QString& section) {
-  auto lines = ReadLines(path);
+Result<QStringList> ReadNarrativeSection(const QString& path, const QString& section, NarrativeFileCache* files) {
+  auto lines = files ? files->Lines(path) : ReadLines(path);
   if (!lines) return lines.error();
   // A section that is not there, or never ends, means a damaged file: the report would
   // otherwise go out without the text its reader relies on.
@@ -52,8 +52,8 @@ Result<QStringList> ReadNarrativeSection(const QString& path, const QString& sec
                    ErrorKind::BadData);
 }
 
-Result<QStringList> ReadInvalidTestText(const QString& path) {
-  auto lines = ReadLines(path);
+Result<QStringList> ReadInvalidTestText(const QString& path, NarrativeFileCache* files) {
+  auto lines = files ? files->Lines(path) : ReadLines(path);
   if (!lines) return lines.error();
   QStringList out;
   for (const QString& line : *lines) {
@@ -61,6 +61,12 @@ Result<QStringList> ReadInvalidTestText(const QString& path) {
     out << line;
   }
   return out;
+}
+
+Result<QStringList> NarrativeFileCache::Lines(const QString& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) it = files_.emplace(path, ReadLines(path)).first;
+  return it->second;
 }
 
 }  // namespace voxa

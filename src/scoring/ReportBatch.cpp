@@ -1,6 +1,7 @@
 #include "scoring/ReportBatch.h"
 
 #include <QDir>
+#include <optional>
 
 #include "base/FileIO.h"
 #include "scoring/ScoreAndPrint.h"
@@ -36,10 +37,13 @@ std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount) {
 Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries,
                         std::vector<ProfileChart>* profiles) {
   const QString report = QDir(state.ProgramFolder).filePath(kReportFileName);
+  // The tables and texts are read once for the whole batch, at its first report.
+  std::optional<Result<ScoringData>> data;
   for (const ReportBatchEntry& entry : entries) {
     state.clients.CurrentClient = entry.slot;
+    if (!data) data = LoadScoringTables(state.ProgramFolder);
     ProfileChart profile;
-    if (Status s = ScoreAndPrintClient(state, profiles ? &profile : nullptr); !s) return s;
+    if (Status s = ScoreAndPrintClient(state, *data, profiles ? &profile : nullptr); !s) return s;
     if (profiles) profiles->push_back(std::move(profile));
     if (Status s = CopyOver(report, BatchCopyPath(state.ProgramFolder, entry.copyNumber)); !s) return s;
   }

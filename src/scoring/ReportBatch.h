@@ -27,9 +27,10 @@ std::vector<ReportBatchEntry> NumberInListOrder(const std::vector<qint16>& clien
 std::vector<ReportBatchEntry> NumberBySlot(qint16 clientCount);
 
 // First pass: for each entry in order, CurrentClient = slot, ScoreAndPrintClient, and the
-// report file copied to the entry's copy. Stops at the first failure (nothing is printed by
-// a caller that gets an error). CurrentClient is left at the last entry's slot. `profiles`,
-// when given, receives each entry's profile chart from the same run, in entry order.
+// report file copied to the entry's copy. The scoring tables and report texts are read once
+// for the batch. Stops at the first failure (nothing is printed by a caller that gets an
+// error). CurrentClient is left at the last entry's slot. `profiles`, when given, receives each
+// entry's profile chart from the same run, in entry order.
 Status ScoreReportBatch(AppState& state, const std::vector<ReportBatchEntry>& entries,
                         std::vector<ProfileChart>* profiles = nullptr);
 

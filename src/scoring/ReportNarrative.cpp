@@ -13,7 +13,7 @@ Status ReportComposer::WriteScaleNarrative(int scale) {
   out_.Column(61).Text("RISK PERCENTILE:").Text(QString::number(p)).End();
   LineCount += 1;
 
-  auto lines = ReadNarrativeSection(data_.NarrativePaths[scale], section);
+  auto lines = ReadNarrativeSection(data_.NarrativePaths[scale], section, data_.narrativeFiles.get());
   if (!lines) return lines.error();
   for (const QString& line : *lines) {
     out_.Blanks(8).Text(line).End();
@@ -39,7 +39,7 @@ void ReportComposer::WriteScaleNote(int kind) {
 }
 
 Status ReportComposer::WriteInvalidTestText() {
-  auto lines = ReadInvalidTestText(data_.InvalidTestPath);
+  auto lines = ReadInvalidTestText(data_.InvalidTestPath, data_.narrativeFiles.get());
   if (!lines) return lines.error();
   LineCount = 1;
   for (const QString& line : *lines) {

@@ -10,39 +10,37 @@
 namespace voxa {
 
 namespace {
-struct Run {
-  ScoringData data;
+// Constants, client, raw scores, percentiles: everything before the report.
+ScoreState Score(const ScoringData& data, const ClientRecord& client, qint16 slot) {
   ScoreState score;
-};
-
-// Constants, tables, client, raw scores, percentiles: everything before the report.
-Result<Run> Score(const QString& programFolder, const ClientRecord& client, qint16 slot) {
-  Run run;
-  InitScoringConstants(run.score);
-  auto data = LoadScoringTables(programFolder);
-  if (!data) return data.error();
-  run.data = std::move(*data);
-  LoadClientForScoring(client, slot, run.score);
-  ComputeRawScores(run.data.tables, run.score);
-  ComputePercentiles(run.data.tables, run.score);
-  return run;
+  InitScoringConstants(score);
+  LoadClientForScoring(client, slot, score);
+  ComputeRawScores(data.tables, score);
+  ComputePercentiles(data.tables, score);
+  return score;
 }
 }  // namespace
 
 Result<ScoreState> ScoreClient(const QString& programFolder, const ClientRecord& client, qint16 slot) {
-  auto run = Score(programFolder, client, slot);
-  if (!run) return run.error();
-  return run->score;
+  auto data = LoadScoringTables(programFolder);
+  if (!data) return data.error();
+  return Score(*data, client, slot);
+}
+
+Result<QByteArray> ScoreClientReport(const ScoringData& data, const ClientRecord& client, qint16 slot, int reportOption,
+                                     ScoreState* scores, ProfileChart* profile, QDate reportDate) {
+  const ScoreState score = Score(data, client, slot);
+  if (scores) *scores = score;
+  if (profile)
+    *profile = ProfileChartOf(data.texts, score, reportDate.isValid() ? reportDate : QDate::currentDate());
+  return WriteReport(data, score, reportOption);
 }
 
 Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
                                      int reportOption, ScoreState* scores, ProfileChart* profile, QDate reportDate) {
-  auto run = Score(programFolder, client, slot);
-  if (!run) return run.error();
-  if (scores) *scores = run->score;
-  if (profile)
-    *profile = ProfileChartOf(run->data.texts, run->score, reportDate.isValid() ? reportDate : QDate::currentDate());
-  return WriteReport(run->data, run->score, reportOption);
+  auto data = LoadScoringTables(programFolder);
+  if (!data) return data.error();
+  return ScoreClientReport(*data, client, slot, reportOption, scores, profile, reportDate);
 }
 
 Status WriteReportFile(const QString& path, const QByteArray& bytes) {
@@ -64,23 +62,34 @@ Error WithoutOldReport(const QString& path, Error error) {
 }
 }  // namespace
 
-Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption,
-                           ProfileChart* profile, QDate reportDate) {
+Status ScoreAndPrintRecord(const QString& programFolder, const Result<ScoringData>& data, const ClientRecord& client,
+                           qint16 slot, int reportOption, ProfileChart* profile, QDate reportDate) {
   const QString path = QDir(programFolder).filePath(kReportFileName);
-  auto report = ScoreClientReport(programFolder, client, slot, reportOption, nullptr, profile, reportDate);
+  auto report = data ? ScoreClientReport(*data, client, slot, reportOption, nullptr, profile, reportDate)
+                     : Result<QByteArray>(data.error());
   Status written = report ? WriteReportFile(path, *report) : Status(report.error());
   if (!written) return WithoutOldReport(path, written.error());
   return written;
 }
 
+Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption,
+                           ProfileChart* profile, QDate reportDate) {
+  return ScoreAndPrintRecord(programFolder, LoadScoringTables(programFolder), client, slot, reportOption, profile,
+                             reportDate);
+}
+
 Status ScoreAndPrintClient(AppState& state, ProfileChart* profile) {
+  return ScoreAndPrintClient(state, LoadScoringTables(state.ProgramFolder), profile);
+}
+
+Status ScoreAndPrintClient(AppState& state, const Result<ScoringData>& data, ProfileChart* profile) {
   ScoreState constants;
   InitScoringConstants(constants, state);
   const qint16 slot = state.clients.CurrentClient;
   if (slot < 1 || slot > state.clients.ClientCount)
     return WithoutOldReport(state.ProgramFile(kReportFileName),
                             MakeError(QStringLiteral("There is no client in slot %1 to score.").arg(slot)));
-  return ScoreAndPrintRecord(state.ProgramFolder, state.clients.Slot(slot), slot, state.ReportOption, profile,
+  return ScoreAndPrintRecord(state.ProgramFolder, data, state.clients.Slot(slot), slot, state.ReportOption, profile,
                              state.clock->Today());
 }
 

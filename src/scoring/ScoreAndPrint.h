@@ -10,6 +10,7 @@
 #include "base/Result.h"
 #include "printing/ProfileChart.h"
 #include "scoring/Scoring.h"
+#include "scoring/ScoringTables.h"
 
 namespace voxa {
 
@@ -21,15 +22,24 @@ inline constexpr const char* kReportFileName = "REPORT.PRN";
 // removed so that it cannot be printed as this client's. `profile`, when given, receives the
 // profile chart of the same run, dated by the state's clock.
 Status ScoreAndPrintClient(AppState& state, ProfileChart* profile = nullptr);
+// The same with the tables loaded once for a batch (LoadScoringTables, or its error, which is
+// then this client's error as if the tables had been read for it).
+Status ScoreAndPrintClient(AppState& state, const Result<ScoringData>& data, ProfileChart* profile = nullptr);
 
 // The same for a record that is not in a client table (the command-line tool).
 Status ScoreAndPrintRecord(const QString& programFolder, const ClientRecord& client, qint16 slot, int reportOption,
                            ProfileChart* profile = nullptr, QDate reportDate = {});
+Status ScoreAndPrintRecord(const QString& programFolder, const Result<ScoringData>& data, const ClientRecord& client,
+                           qint16 slot, int reportOption, ProfileChart* profile = nullptr, QDate reportDate = {});
 
 // The chain returning the report's bytes instead of writing them. `scores` receives the
 // run's results, `profile` their profile chart dated `reportDate`.
 Result<QByteArray> ScoreClientReport(const QString& programFolder, const ClientRecord& client, qint16 slot,
                                      int reportOption, ScoreState* scores = nullptr, ProfileChart* profile = nullptr,
+                                     QDate reportDate = {});
+// The same with tables already loaded: a batch loads them once.
+Result<QByteArray> ScoreClientReport(const ScoringData& data, const ClientRecord& client, qint16 slot, int reportOption,
+                                     ScoreState* scores = nullptr, ProfileChart* profile = nullptr,
                                      QDate reportDate = {});
 
 // Scoring only (no report): tables, client, raw scores and percentiles.

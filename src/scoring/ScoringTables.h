@@ -5,9 +5,11 @@
 // the data is numbered from 1.
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "base/Result.h"
+#include "scoring/NarrativeFiles.h"
 
 namespace voxa {
 
@@ -47,12 +49,14 @@ struct ReportTexts {
   std::array<QString, kChoiceTextCount + 1> ChoiceTexts;
 };
 
-// Everything a run reads from the program folder before it scores.
+// Everything a run reads from the program folder before it scores. One load serves a whole
+// batch of reports: the narrative files are read at their first use and kept with it.
 struct ScoringData {
   ReportTexts texts;
   ScoringTables tables;
   std::array<QString, 6> NarrativePaths;  // scales 1..5
   QString InvalidTestPath;
+  std::shared_ptr<NarrativeFileCache> narrativeFiles = std::make_shared<NarrativeFileCache>();
 };
 
 // Reads both files completely. A missing file, one that ends too soon, or a field of the

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,9 +38,10 @@ struct Sheet {
     if (!l) qFatal("%s", qPrintable(l.error().message));
     layout = *l;
   }
-  QString Write(const QImage& image, const QString& name) const {
+  // `quality` as QImage::save takes it (for a PNG, 90 and above pack little but fast).
+  QString Write(const QImage& image, const QString& name, int quality = -1) const {
     const QString path = dir.filePath(name);
-    if (!image.save(path)) qFatal("cannot write fixture %s", qPrintable(path));
+    if (!image.save(path, nullptr, quality)) qFatal("cannot write fixture %s", qPrintable(path));
     return path;
   }
   QString Draw(const std::vector<SheetGen::Mark>& marks, const SheetGen::ScanSettings& scan,
@@ -80,6 +82,9 @@ class tst_ReadSheetCli : public QObject {
   void truncatedScanIsRefused();
   void blankSheetImageReadsEmpty();
   void printedPdfSheetReads();
+  void turnedOrShiftedBlankSheetInventsNoAnswer_data();
+  void turnedOrShiftedBlankSheetInventsNoAnswer();
+  void hugeOneBitPageIsRefusedInLittleMemory();
 };
 
 void tst_ReadSheetCli::everyLocationReadRight_data() {
@@ -326,6 +331,11 @@ void tst_ReadSheetCli::sameAtAnyResolution_data() {
   QTest::newRow("300 dpi PNM (no resolution stored)") << 300 << "ppm" << 0.0;
   QTest::newRow("150 dpi PNG") << 150 << "png" << 0.0;
   QTest::newRow("200 dpi PNM, turned 5") << 200 << "pgm" << 5.0;
+  // A common copier setting: larger than the decoders' default memory limit.
+  QTest::newRow("600 dpi PNG") << 600 << "png" << 2.0;
+  QTest::newRow("600 dpi TIFF") << 600 << "tif" << 0.0;
+  QTest::newRow("600 dpi JPEG, turned -2") << 600 << "jpg" << -2.0;
+  QTest::newRow("600 dpi BMP") << 600 << "bmp" << 0.0;
 }
 
 // A sheet scanned at another resolution reads exactly as the same sheet at 100 dpi.
@@ -348,7 +358,10 @@ void tst_ReadSheetCli::sameAtAnyResolution() {
   const ProgramRun at100 = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet100.png"));
   QVERIFY2(at100.exitCode == 0, qPrintable(Failure(at100)));
   scan.dpi = dpi;
-  const ProgramRun atDpi = sheet.Read(sheet.Draw(SheetGen::MarksFor(a), scan, "sheet." + format));
+  // A 600 dpi page packed tightly takes half a minute to write.
+  const QString path = sheet.Write(SheetGen::DrawFilledSheet(sheet.layout, SheetGen::MarksFor(a), scan),
+                                   "sheet." + format, dpi >= 600 && format == "png" ? 90 : -1);
+  const ProgramRun atDpi = sheet.Read(path);
   QVERIFY2(atDpi.exitCode == 0, qPrintable(Failure(atDpi)));
   QJsonObject o100 = Json(at100), o = Json(atDpi);
   QCOMPARE(o["responses"].toString(), a.responses);
@@ -517,6 +530,77 @@ void tst_ReadSheetCli::printedPdfSheetReads() {
   QCOMPARE(o["id"].toString(), a.id);
   QCOMPARE(o["dob"].toString(), QString("12/31/1999"));
   QCOMPARE(o["responses"].toString(), a.responses);
+}
+
+void tst_ReadSheetCli::turnedOrShiftedBlankSheetInventsNoAnswer_data() {
+  QTest::addColumn<double>("angle");
+  QTest::addColumn<QPointF>("offset");
+  for (double angle : {6.5, 7.2, -6.5, -7.2})
+    for (QPointF offset : {QPointF(), QPointF(-15, 0), QPointF(15, 0), QPointF(0, 30)})
+      QTest::newRow(qPrintable(QStringLiteral("turned %1, shifted %2,%3").arg(angle).arg(offset.x()).arg(offset.y())))
+          << angle << offset;
+  QTest::newRow("straight, shifted far down") << 0.0 << QPointF(0, 60);
+  QTest::newRow("straight, shifted far right") << 0.0 << QPointF(40, 0);
+}
+
+// A sheet with nothing marked, turned or shifted so far that bubbles may fall off the page, is
+// refused (nothing stored) or read as the blank sheet it is: never with an answer it lacks.
+void tst_ReadSheetCli::turnedOrShiftedBlankSheetInventsNoAnswer() {
+  QFETCH(double, angle);
+  QFETCH(QPointF, offset);
+  Sheet sheet;
+  const QByteArray before = ReadFileBytes(sheet.program.File(ProgramDb::kFileName));
+  SheetGen::ScanSettings scan;
+  scan.angle = angle;
+  scan.offset = offset;
+  scan.noise = true;
+  const QString path = sheet.Draw({}, scan);
+  const ProgramRun run = sheet.Read(path);
+  QVERIFY2(!run.crashed, qPrintable(run.err));
+  if (run.exitCode == 0) {
+    const QJsonObject o = Json(run);
+    QCOMPARE(o["responses"].toString(), QString(105, '0'));
+    QCOMPARE(o["id"].toString(), QString(11, 'N'));
+    QCOMPARE(o["sex"].toString(), QString("0"));
+    QCOMPARE(o["multiMarks"].toArray().size(), 0);
+    return;
+  }
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains(path + ": ") &&
+               (run.err.contains("Box not found") || run.err.contains("The answer sheet did not fit on the image")),
+           qPrintable(run.err));
+  QVERIFY(run.out.isEmpty());
+  QCOMPARE(ReadFileBytes(sheet.program.File(ProgramDb::kFileName)), before);
+}
+
+// The 1-bit legal page at 2900 dpi (a 178 KB file that unpacks to a gigapixel) is refused by
+// name, and the refusal needs little memory: under a limit of 1 GB of address space, where
+// decoding it into 32-bit pixels (4 GB) cannot even start (bench_largescans measures the peak
+// memory of the reads that are allowed).
+void tst_ReadSheetCli::hugeOneBitPageIsRefusedInLittleMemory() {
+  Sheet sheet;
+  QImage page(24650, 40600, QImage::Format_Mono);
+  QVERIFY(!page.isNull());
+  page.fill(1);
+  page.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  page.setDotsPerMeterX(qRound(2900 / 0.0254));
+  page.setDotsPerMeterY(qRound(2900 / 0.0254));
+  const QString path = sheet.Write(page, "huge.png");
+  page = QImage();
+  QVERIFY(QFileInfo(path).size() < 400 * 1024);
+  const QString cli = QDir(BuiltProgramDir()).filePath("voxa-cli");
+#ifdef __SANITIZE_ADDRESS__
+  // The address sanitizer reserves terabytes of address space for itself: no limit fits it.
+  const QString limit;
+#else
+  const QString limit = "ulimit -v 1048576 && ";
+#endif
+  const ProgramRun run = RunProgram("/bin/sh", {"-c", limit + "exec \"$0\" \"$@\"", cli, "read-sheet", "--program-dir",
+                                                sheet.program.path(), "--today", kToday, path});
+  QVERIFY2(!run.crashed, qPrintable(run.err));
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.err.contains("Cannot read the image file '" + path + "': the image is too large (24650 by 40600 pixels"),
+           qPrintable(run.err));
 }
 
 QTEST_MAIN(tst_ReadSheetCli)

@@ -2,6 +2,7 @@
 // and stand-ins for the client information form and the answer grid.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -166,6 +167,7 @@ class tst_ScanWorkflow : public QObject {
   void clientFormOrGridCancelled();
   void noScannerFoundReadsImageFile();
   void imageFileNotALegalPage();
+  void damagedImageFileIsRefused();
   void sheetDidNotFit();
   void slowDiscoveryCancelled();
   void slowScanCancelled();
@@ -382,6 +384,26 @@ void tst_ScanWorkflow::imageFileNotALegalPage() {
   QVERIFY2(f_->dialogs.shown[1].text.contains("not a whole legal page (8.5 by 14 inches)"),
            qPrintable(f_->dialogs.shown[1].text));
   QCOMPARE(f_->dialogs.shown[2].text, f_->dialogs.shown[0].text);
+  QVERIFY(!f_->details);
+  QVERIFY(!f_->ImagesKept());
+}
+
+// A JPEG cut in the middle with its end marker still there decodes with a warning and a grey
+// lower half: refused by name, and the sheet prompt comes back; nothing is read or kept.
+void tst_ScanWorkflow::damagedImageFileIsRefused() {
+  const QByteArray whole = ReadFileBytes(f_->Sheet(SheetGen::SampleAnswers(kAnswers), "whole.jpg"));
+  const QString path = f_->images.filePath("cut.jpg");
+  QFile cut(path);
+  QVERIFY(cut.open(QIODevice::WriteOnly));
+  QVERIFY(cut.write(whole.left(whole.size() / 2) + QByteArray("\xFF\xD9", 2)) > 0);
+  cut.close();
+  f_->dialogs.choices = {kReadImageFile, kCancel};
+  f_->dialogs.files = {path};
+  f_->Run();
+  QCOMPARE(f_->dialogs.shown.size(), size_t(3));  // prompt, refusal, prompt again
+  QCOMPARE(f_->dialogs.shown[1].icon, MsgIcon::Critical);
+  QVERIFY2(f_->dialogs.shown[1].text.startsWith("The image file '" + path + "' is damaged: "),
+           qPrintable(f_->dialogs.shown[1].text));
   QVERIFY(!f_->details);
   QVERIFY(!f_->ImagesKept());
 }

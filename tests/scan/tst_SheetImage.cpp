@@ -2,6 +2,8 @@
 // image files of every kind a scanner or copier writes.
 #include <sys/stat.h>
 
+#include <zlib.h>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,69 @@ bool SavePage(const QImage& page, const QString& path, const QString& suffix) {
   return f.open(QIODevice::WriteOnly) && f.write(AsciiPnm(page, suffix[1].digitValue())) > 0;
 }
 
+// The chunks of a PNG file: type and data, in file order.
+struct PngChunk {
+  QByteArray type, data;
+};
+QList<PngChunk> PngChunks(const QByteArray& png) {
+  QList<PngChunk> chunks;
+  for (qsizetype at = 8; at + 12 <= png.size();) {
+    const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+    chunks.append({png.mid(at + 4, 4), png.mid(at + 8, length)});
+    at += 12 + length;
+  }
+  return chunks;
+}
+QByteArray PngChunkBytes(const QByteArray& type, const QByteArray& data) {
+  QByteArray out(4, '\0');
+  qToBigEndian<quint32>(quint32(data.size()), out.data());
+  out += type + data;
+  QByteArray crc(4, '\0');
+  qToBigEndian<quint32>(
+      quint32(crc32(0, reinterpret_cast<const Bytef*>((type + data).constData()), uInt(type.size() + data.size()))),
+      crc.data());
+  return out + crc;
+}
+
+// A PNG of a white 1-bit page of `width` x `height` pixels, its rows packed by zlib as they go:
+// a few hundred kilobytes even for a gigapixel page. With `rows`, only that many rows are stored
+// (a file whose header alone matters).
+QByteArray WhiteOneBitPng(int width, int height, int dpi, int rows = -1) {
+  QByteArray header(13, '\0');
+  qToBigEndian<quint32>(quint32(width), header.data());
+  qToBigEndian<quint32>(quint32(height), header.data() + 4);
+  header[8] = 1;  // bits a pixel; colour type 0 (grey)
+  QByteArray phys(9, '\0');
+  qToBigEndian<quint32>(quint32(qRound(dpi / 0.0254)), phys.data());
+  qToBigEndian<quint32>(quint32(qRound(dpi / 0.0254)), phys.data() + 4);
+  phys[8] = 1;  // per metre
+  const QByteArray row = QByteArray(1, '\0') + QByteArray((width + 7) / 8, '\xFF');
+  z_stream z{};
+  deflateInit(&z, 9);
+  QByteArray packed;
+  char buffer[1 << 16];
+  const int stored = rows < 0 ? height : rows;
+  for (int y = 0; y < stored; ++y) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.constData()));
+    z.avail_in = uInt(row.size());
+    const int flush = y + 1 == stored ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buffer);
+      z.avail_out = sizeof buffer;
+      deflate(&z, flush);
+      packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunkBytes("IHDR", header) + PngChunkBytes("pHYs", phys) +
+         PngChunkBytes("IDAT", packed) + PngChunkBytes("IEND", {});
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QImage Filled(QSize size, QRgb colour, double dpi = 0) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
@@ -66,6 +131,11 @@ class tst_SheetImage : public QObject {
   void truncatedFilesAreRefused();
   void preparedPageIsTheDecodedPagePrepared_data();
   void preparedPageIsTheDecodedPagePrepared();
+  void damagedFilesAreRefused_data();
+  void damagedFilesAreRefused();
+  void hugePagesAreRefusedUnread_data();
+  void hugePagesAreRefusedUnread();
+  void largeOneBitPageIsResampledInBands();
 };
 
 void tst_SheetImage::legalPageResolution_data() {
@@ -305,6 +375,111 @@ void tst_SheetImage::preparedPageIsTheDecodedPagePrepared() {
   QCOMPARE(prepared->dotsPerMeterX(), expected.dotsPerMeterX());
   QCOMPARE(prepared->dotsPerMeterY(), expected.dotsPerMeterY());
   QVERIFY(*prepared == expected);
+}
+
+void tst_SheetImage::damagedFilesAreRefused_data() {
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<double>("kept");
+  QTest::addColumn<bool>("endMarker");  // JPEG: the end marker put back after the cut
+  for (double kept : {0.1, 0.5, 0.9})
+    for (bool endMarker : {true, false})
+      QTest::newRow(
+          qPrintable(QStringLiteral("JPEG cut at %1 %%2").arg(kept * 100).arg(endMarker ? ", end marker kept" : "")))
+          << "jpg" << kept << endMarker;
+  // A copy that stopped in the middle of the image data, the end chunk written after it.
+  QTest::newRow("PNG, image data cut, its check sum made right, end chunk") << "png-resealed" << 0.5 << true;
+  QTest::newRow("PNG, image data cut in its chunk, end chunk") << "png-cut" << 0.5 << true;
+}
+
+// A damaged file is refused by name, whatever the decoder makes of it: never read as a page.
+void tst_SheetImage::damagedFilesAreRefused() {
+  QFETCH(QString, format);
+  QFETCH(double, kept);
+  QFETCH(bool, endMarker);
+  QTemporaryDir dir;
+  QImage page = Filled({850, 1400}, qRgb(255, 255, 255), 100);
+  for (int y = 0; y < 1400; ++y)
+    for (int x = (y * 7) % 13; x < 850; x += 13) page.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(page.save(&buffer, format == "jpg" ? "JPEG" : "PNG"));
+  }
+  QByteArray damaged;
+  if (format == "jpg") {
+    damaged = bytes.left(qsizetype(bytes.size() * kept));
+    if (endMarker) damaged += QByteArray("\xFF\xD9", 2);
+  } else {
+    const QList<PngChunk> chunks = PngChunks(bytes);
+    QByteArray data;
+    for (const PngChunk& c : chunks)
+      if (c.type == "IDAT") data += c.data;
+    damaged = bytes.left(8);
+    for (const PngChunk& c : chunks) {
+      if (c.type == "IDAT" || c.type == "IEND") continue;
+      damaged += PngChunkBytes(c.type, c.data);
+    }
+    const QByteArray cut = data.left(qsizetype(data.size() * kept));
+    if (format == "png-resealed")
+      damaged += PngChunkBytes("IDAT", cut);
+    else
+      damaged += PngChunkBytes("IDAT", data).left(8 + cut.size());
+    damaged += PngChunkBytes("IEND", {});
+  }
+  const QString path = dir.filePath("scan." + format.left(3));
+  QVERIFY(WriteBytes(path, damaged));
+  for (auto load : {LoadSheetImageFile, LoadPreparedSheetFile}) {
+    auto loaded = load(path);
+    QVERIFY2(!loaded.ok(), "a damaged file was read as a page");
+    QVERIFY2(loaded.error().message.contains("'" + path + "'"), qPrintable(loaded.error().message));
+  }
+}
+
+void tst_SheetImage::hugePagesAreRefusedUnread_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<int>("rows");  // rows stored; -1 all
+  QTest::newRow("30000 x 30000, its header only") << 30000 << 30000 << 0 << 16;
+  QTest::newRow("a whole white 1-bit legal page at 2900 dpi") << 24650 << 40600 << 2900 << -1;
+  QTest::newRow("a 1-bit legal page at 700 dpi, its header only") << 5950 << 9800 << 700 << 16;
+}
+
+// Larger than a legal page at 600 dpi: refused from the header, with the size and the bound in
+// words, before anything is decoded (the 2900 dpi page would take 4 GB as 32-bit pixels).
+void tst_SheetImage::hugePagesAreRefusedUnread() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(int, dpi);
+  QFETCH(int, rows);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("scan.png");
+  QVERIFY(WriteBytes(path, WhiteOneBitPng(width, height, dpi, rows)));
+  for (auto load : {LoadSheetImageFile, LoadPreparedSheetFile}) {
+    auto loaded = load(path);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error().message,
+             QStringLiteral("Cannot read the image file '%1': the image is too large (%2 by %3 pixels; an answer sheet "
+                            "is read at up to 600 dpi, a legal page of 5100 by 8400 pixels)")
+                 .arg(path)
+                 .arg(width)
+                 .arg(height));
+  }
+}
+
+// A white 1-bit page at 600 dpi is read as a white page at 100 dpi: its lines are turned into
+// 32-bit pixels a band at a time, never the whole page at once.
+void tst_SheetImage::largeOneBitPageIsResampledInBands() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("scan.png");
+  QVERIFY(WriteBytes(path, WhiteOneBitPng(5100, 8400, 600)));
+  auto page = LoadSheetImageFile(path);
+  QVERIFY2(page.ok(), qPrintable(page.ok() ? QString() : page.error().message));
+  QCOMPARE(page->size(), QSize(850, 1400));
+  QImage white(850, 1400, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  QVERIFY(page->convertToFormat(QImage::Format_RGB32) == white);
 }
 
 QTEST_GUILESS_MAIN(tst_SheetImage)

@@ -1,14 +1,21 @@
 // voxa-cli report and scores, run as a user runs them, against the program's own chain.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "common/CoreFixtures.h"
+#include "scoring/ReportBatch.h"
 #include "scoring/ScoreAndPrint.h"
 
 using namespace voxa;
@@ -37,7 +44,43 @@ struct Folders {
   QStringList Args(const QString& command) const {
     return {command, "--program-dir", program.path(), "--data-dir", data.path()};
   }
+  // A full folder: 51 clients, every third one with an invalid test (its report reads the
+  // invalid-test text), the others answering in ways that reach every scale's narrative.
+  void Fill() {
+    clients.clear();
+    for (int i = 1; i <= 51; ++i) {
+      QString answers;
+      for (int item = 1; item <= 105; ++item) answers += QChar('1' + (item * i + item / 5) % (item > 97 ? 4 : 2));
+      clients.push_back(SampleClient(QStringLiteral("Client %1").arg(i), i % 3 == 0 ? QString(105, '1') : answers));
+    }
+    WriteClientFile(data.path(), clients);
+  }
 };
+
+// The program's text files, each with how often it was opened while `run` ran, as the kernel
+// saw it: every open of a file in the folder is an event.
+const QStringList kDataFiles{"voxab.txt",  "voxarpt.txt", "VOXAVA.TXT", "VOXAAL.TXT",
+                             "VOXAAD.TXT", "VOXADG.TXT",  "VOXADI.TXT", "VOXANVAL.TXT"};
+QMap<QString, int> OpensDuring(const QString& folder, const std::function<void()>& run) {
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0 || inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_OPEN) < 0) qFatal("inotify");
+  QMap<QString, int> opens;
+  const auto drain = [&] {
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0) ++opens[QFile::decodeName(event->name)];
+        p += sizeof(inotify_event) + event->len;
+      }
+  };
+  run();
+  drain();
+  close(fd);
+  QMap<QString, int> ofData;
+  for (const QString& name : kDataFiles) ofData[name] = opens.value(name);
+  return ofData;
+}
 }  // namespace
 
 class tst_CliReport : public QObject {
@@ -52,6 +95,10 @@ class tst_CliReport : public QObject {
   void badArguments_data();
   void badArguments();
   void badDataFileWritesNoReport();
+  void reportAllReadsEachDataFileOnce();
+  void printAllReadsEachDataFileOnce();
+  void damagedDataFileGivesTheSingleReportsError_data();
+  void damagedDataFileGivesTheSingleReportsError();
 };
 
 void tst_CliReport::reportIsTheProgramsReport_data() {
@@ -220,6 +267,97 @@ void tst_CliReport::badDataFileWritesNoReport() {
   QVERIFY2(o.err.contains("the file ends before") &&
                o.err.contains("The old report file '" + f.program.File("REPORT.PRN") + "' could not be removed"),
            qPrintable(o.err));
+}
+
+// One run for every client: each text file is opened once, and every report is byte for byte
+// the report of that client alone.
+void tst_CliReport::reportAllReadsEachDataFileOnce() {
+  Folders f;
+  f.Fill();
+  QTemporaryDir out;
+  Outcome o;
+  const auto opens = OpensDuring(f.program.path(), [&] {
+    o = Cli(f.Args("report") << "--all"
+                             << "--out-dir" << out.path() << "--option"
+                             << "2");
+  });
+  QVERIFY2(o.exitCode == 0, qPrintable(o.err));
+  for (const QString& name : kDataFiles)
+    QVERIFY2(opens[name] == 1, qPrintable(name + ": " + QString::number(opens[name])));
+  for (int slot = 1; slot <= 51; ++slot) {
+    const auto single = ScoreClientReport(f.program.path(), f.clients[slot - 1], static_cast<qint16>(slot), 2);
+    QVERIFY(single.ok());
+    QCOMPARE(ReadFileBytes(out.filePath(QStringLiteral("REPORT%1.PRN").arg(slot, 2, 10, QChar('0')))), *single);
+  }
+}
+
+// The supervisor's print-all scores every client into its numbered copy with one reading of
+// the text files; each copy is the report of that client alone.
+void tst_CliReport::printAllReadsEachDataFileOnce() {
+  Folders f;
+  f.Fill();
+  AppState state(f.program.path());
+  state.clients.SetDataFolder(f.data.path());
+  QVERIFY(state.clients.LoadClientFile().ok());
+  state.ReportOption = 2;
+  Status scored;
+  const auto opens =
+      OpensDuring(f.program.path(), [&] { scored = ScoreReportBatch(state, NumberBySlot(state.clients.ClientCount)); });
+  QVERIFY2(scored.ok(), qPrintable(scored.ok() ? QString() : scored.error().message));
+  for (const QString& name : kDataFiles)
+    QVERIFY2(opens[name] == 1, qPrintable(name + ": " + QString::number(opens[name])));
+  for (qint16 slot = 1; slot <= 51; ++slot)
+    QCOMPARE(ReadFileBytes(BatchCopyPath(f.program.path(), slot)),
+             *ScoreClientReport(f.program.path(), f.clients[slot - 1], slot, 2));
+}
+
+void tst_CliReport::damagedDataFileGivesTheSingleReportsError_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("damage");
+  QTest::newRow("scoring tables cut short") << "voxab.txt"
+                                            << "cut";
+  QTest::newRow("report texts missing") << "voxarpt.txt"
+                                        << "remove";
+  QTest::newRow("a narrative without its sections") << "VOXAAD.TXT"
+                                                    << "empty";
+  QTest::newRow("the invalid-test text missing") << "VOXANVAL.TXT"
+                                                 << "remove";
+}
+
+// Read once or per client, a damaged file stops the batch with the error the first client
+// that meets it gets from a report of its own, and no report of that client is written.
+void tst_CliReport::damagedDataFileGivesTheSingleReportsError() {
+  QFETCH(QString, file);
+  QFETCH(QString, damage);
+  Folders f;
+  const QString path = f.program.File(file);
+  if (damage == "cut") QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+  if (damage == "remove") QVERIFY(QFile::remove(path));
+  if (damage == "empty") QVERIFY(QFile::resize(path, 0));
+  QTemporaryDir out, single;
+  int failing = 0;
+  Outcome expected;
+  for (int slot = 1; slot <= 3 && !failing; ++slot) {
+    expected = Cli(f.Args("report") << "--client" << QString::number(slot) << "--out" << single.filePath("r.prn"));
+    if (expected.exitCode != 0) failing = slot;
+  }
+  QVERIFY(failing > 0);
+  const Outcome all = Cli(f.Args("report") << "--all"
+                                           << "--out-dir" << out.path());
+  QCOMPARE(all.exitCode, expected.exitCode);
+  QCOMPARE(all.err, expected.err);
+  QVERIFY(!QFile::exists(out.filePath(QStringLiteral("REPORT%1.PRN").arg(failing, 2, 10, QChar('0')))));
+
+  AppState state(f.program.path());
+  state.clients.SetDataFolder(f.data.path());
+  QVERIFY(state.clients.LoadClientFile().ok());
+  state.clients.CurrentClient = static_cast<qint16>(failing);
+  const Status alone = ScoreAndPrintClient(state);
+  QVERIFY(!alone.ok());
+  const Status batch = ScoreReportBatch(state, NumberBySlot(3));
+  QVERIFY(!batch.ok());
+  QCOMPARE(batch.error().message, alone.error().message);
+  QCOMPARE(state.clients.CurrentClient, qint16(failing));
 }
 
 QTEST_GUILESS_MAIN(tst_CliReport)
