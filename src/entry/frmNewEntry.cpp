@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/ProgramDb.h"
+#include "entry/SpokenGrid.h"
 #include "widgets/Twips.h"
 
 namespace voxa {
@@ -66,6 +67,7 @@ frmNewEntry::frmNewEntry(UiContext& ui, QWidget* parent) : MenuWindow(ui, parent
   inner->addWidget(lblClientName_);
 
   auto grids = ReadAnswerGrids(state().DatabasePath);
+  speech_ = GridSpeech::Read(state().DatabasePath);
   if (grids) {
     const EntryResponses responses =
         PrepareResponses(QString::fromLatin1(record.RawField(ClientField::Responses)), state().ScanEditMode);
@@ -134,6 +136,7 @@ QTableWidget* frmNewEntry::CreateGrid(int index, const AnswerGrid& grid) {
   table->setObjectName(QStringLiteral("grdResponses_%1").arg(index));
   table->setProperty("Tag", QString::number(static_cast<int>(grid.type)));
   table->setHorizontalHeaderLabels(AnswerHeaders(grid.type));
+  SpeakGrid(table, index, grid, speech_, AnswerLegend(grid.type));
   table->verticalHeader()->hide();
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -198,6 +201,7 @@ void frmNewEntry::PaintRow(int grid, int row, bool highlighted) {
     const QColor back = highlighted ? kFocusCyan : marked ? kMarkGreen : kWhite;
     SetLook(table->item(row, column), marked ? "X" : QString(), back, highlighted || marked ? kBlack : kNavy);
   }
+  SpeakRow(table, row, entry_->Grid(grid).items[row], answer, speech_);
 }
 
 void frmNewEntry::HighlightRow(int grid) {

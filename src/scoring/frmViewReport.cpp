@@ -13,6 +13,7 @@
 #include "scoring/PrintReport.h"
 #include "scoring/ReportMessages.h"
 #include "scoring/ScoreAndPrint.h"
+#include "widgets/Accessible.h"
 #include "widgets/MonoFont.h"
 #include "widgets/WindowRoutines.h"
 
@@ -35,6 +36,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   Text1_->setFont(mono);
   Text1_->setMinimumSize(QFontMetrics(mono).horizontalAdvance(QString(82, 'M')) + 30, 420);
   frameLayout->addWidget(Text1_, 1);
+  SetSpokenText(Text1_, windowTitle());  // the report, read under the window's title
 
   auto* buttons = new QHBoxLayout;
   cmdPrintReport_ = new QPushButton("&Print Report", fraAll_);

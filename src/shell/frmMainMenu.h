@@ -58,7 +58,7 @@ class frmMainMenu : public QMainWindow {
   CenteringArea* area_ = nullptr;
   QGroupBox* fraClient_ = nullptr;
   QListWidget* lbNameDisplay_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
+  MsgPanel* msgPanel_ = nullptr;
   QAction* mnuOptionsNumLock_ = nullptr;
   QTimer* timNumLock_ = nullptr;
   NumLockControl* mhsNumLock_ = nullptr;
