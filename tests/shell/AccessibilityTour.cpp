@@ -4,6 +4,7 @@
 // its standard input: "next" goes on, "keys TEXT" types TEXT into the focused control and
 // prints "typed". It ends with "done" and exit code 0.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSocketNotifier>
 #include <QTest>
@@ -24,6 +25,8 @@ enum { kEdit = 0, kAdd = 1, kSupervisor = 2 };
 
 void Say(const QString& line) { std::cout << line.toStdString() << std::endl; }
 
+void Type(const QString& text);
+
 // Lets the walk look at the window until it says "next". A window not made active here must
 // become active of itself (as the main menu after a dialog closes, with no window manager).
 void Pause(const QString& tag, QWidget* window, bool activate = true) {
@@ -43,7 +46,7 @@ void Pause(const QString& tag, QWidget* window, bool activate = true) {
     if (command == "next") {
       loop.quit();
     } else if (command.startsWith("keys ")) {
-      TypeText(command.mid(5));
+      Type(command.mid(5));
       QTest::qWait(300);
       Say("typed");
     } else {
@@ -56,9 +59,45 @@ void Pause(const QString& tag, QWidget* window, bool activate = true) {
 // As Escape does, whichever control has the focus.
 void Close(QWidget* window) { QMetaObject::invokeMethod(window, "reject", Qt::QueuedConnection); }
 
+// Keys as a keyboard gives them, with their X key symbols: the accessibility bus hands every
+// key to a running screen reader, which reads the symbol.
+quint32 KeySymbol(int key, const QString& text) {
+  switch (key) {
+    case Qt::Key_Return:
+      return 0xff0d;
+    case Qt::Key_Escape:
+      return 0xff1b;
+    case Qt::Key_Tab:
+      return 0xff09;
+    case Qt::Key_Home:
+      return 0xff50;
+    case Qt::Key_F10:
+      return 0xffc7;
+    default:
+      return text.isEmpty() ? 0 : text.at(0).unicode();  // Latin-1 symbols are their characters
+  }
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  if (!target) {
+    Say("no window has the focus");
+    std::exit(4);
+  }
+  const quint32 symbol = KeySymbol(key, text);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, symbol, 0, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, 0, symbol, 0, text);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+}
+
+void Type(const QString& text) {
+  for (QChar c : text) Key(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
 void Enter(const QString& text) {
-  TypeText(text);
-  PressKey(Qt::Key_Return);
+  Type(text);
+  Key(Qt::Key_Return);
 }
 
 }  // namespace
@@ -74,34 +113,34 @@ int main(int argc, char** argv) {
   WhenWindows({{"frmSelectEntryMethod",
                 [](QWidget* w) {
                   Pause("entry-method", w);
-                  PressKey(Qt::Key_Return);  // Administer Test to Client
+                  Key(Qt::Key_Return);  // Administer Test to Client
                 }},
                {"frmClientInfo",
                 [](QWidget* w) {
                   Pause("client-form", w);
                   for (const char* field : {"Dee", "123", "15", "2", "04152011", "3", "5"}) Enter(field);
-                  PressKey(Qt::Key_Return);  // Information OK
+                  Key(Qt::Key_Return);  // Information OK
                 }},
                {"frmSelectLanguage",
                 [](QWidget* w) {
                   Pause("language", w);
-                  PressKey(Qt::Key_Return);  // English
+                  Key(Qt::Key_Return);  // English
                 }},
                {"frmPresentQA",
                 [](QWidget* w) {
                   QTest::qWait(300);
-                  PressKey(Qt::Key_Return);  // past the introduction
-                  PressKey(Qt::Key_Return);  // past the first instructions: item 1
+                  Key(Qt::Key_Return);  // past the introduction
+                  Key(Qt::Key_Return);  // past the first instructions: item 1
                   Pause("presentation", w);
-                  PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);  // the emergency exit
+                  Key(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);  // the emergency exit
                 }},
                {"frmMyInputBox", [](QWidget* w) {
                   Pause("secret-code", w);
                   Enter("V");
-                  PressKey(Qt::Key_Return);  // Information OK
+                  Key(Qt::Key_Return);  // Information OK
                 }}});
   f.Button(kAdd)->setFocus();
-  PressKey(Qt::Key_Return);
+  Key(Qt::Key_Return);
   Pause("focus-return", f.window.get(), false);
 
   // Supervisor Options, with the report view and the verification it opens.
@@ -121,20 +160,20 @@ int main(int argc, char** argv) {
     Close(w);
   });
   f.Button(kSupervisor)->setFocus();
-  PressKey(Qt::Key_Return);
+  Key(Qt::Key_Return);
 
   for (int waited = 0; waited < 3000 && !f.window->isActiveWindow(); waited += 50) QTest::qWait(50);
   QApplication::setActiveWindow(f.window.get());
 
   // Edit Current Client on to the answer grids; the answers keyed there are not saved.
-  WhenWindows({{"frmClientInfo", [](QWidget*) { PressKey(Qt::Key_Return); }}, {"frmNewEntry", [](QWidget* w) {
-                                                                                 Pause("grid", w);
-                                                                                 PressKey(Qt::Key_Escape);
-                                                                               }}});
+  WhenWindows({{"frmClientInfo", [](QWidget*) { Key(Qt::Key_Return); }}, {"frmNewEntry", [](QWidget* w) {
+                                                                            Pause("grid", w);
+                                                                            Key(Qt::Key_Escape);
+                                                                          }}});
   f.window->nameList()->setFocus();
-  PressKey(Qt::Key_Home);
-  PressKey(Qt::Key_Tab);
-  PressKey(Qt::Key_Return);  // Edit Current Client
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);  // Edit Current Client
   Say("done");
   return 0;
 }
