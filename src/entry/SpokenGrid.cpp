@@ -34,4 +34,11 @@ void SpeakRow(QTableWidget* table, int row, int item, int answer, const GridSpee
   }
 }
 
+void SpeakAnswered(QTableWidget* table, int row, const QString& answered) {
+  // Screen readers pass over name changes of table cells, so the recorded answer travels with
+  // the focus, which they always read.
+  if (QTableWidgetItem* cell = table->item(row, 0))
+    cell->setData(Qt::AccessibleTextRole, answered + ". " + cell->data(Qt::AccessibleTextRole).toString());
+}
+
 }  // namespace voxa

@@ -17,4 +17,9 @@ void SpeakGrid(QTableWidget* table, int index, const AnswerGrid& grid, const Gri
 // the reader hears it at once: a key's answer is read before the next item is.
 void SpeakRow(QTableWidget* table, int row, int item, int answer, const GridSpeech& speech);
 
+// After a key recorded an answer and the cursor moved on to `row`: the item cell there is read
+// with the answer just recorded first ("Item 12, False. Item 13, no answer") until the row is
+// painted again.
+void SpeakAnswered(QTableWidget* table, int row, const QString& answered);
+
 }  // namespace voxa

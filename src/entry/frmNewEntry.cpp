@@ -254,6 +254,7 @@ void frmNewEntry::GridKey(QKeyEvent* key) {
   const int fromRow = entry_->Row(grid);
   const int lastRow = entry_->Grid(grid).Rows() - 1;
   ResponseEntry::Outcome outcome = ResponseEntry::Outcome::Moved;
+  bool answered = false;  // a screen reader hears the answer recorded before the next item
   switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -280,10 +281,16 @@ void frmNewEntry::GridKey(QKeyEvent* key) {
       // Keys that type nothing, and shortcuts, pass in silence.
       if (key->text().size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return;
       outcome = entry_->Key(key->text().at(0));
+      answered = true;
       break;
   }
   if (outcome != ResponseEntry::Outcome::Moved) ui_.beep();
   if (outcome != ResponseEntry::Outcome::Refused) ShowMove(grid, fromRow);
+  if (answered && outcome == ResponseEntry::Outcome::Moved) {
+    const int item = entry_->Grid(grid).items[fromRow];
+    SpeakAnswered(grids_[entry_->ActiveGrid()], entry_->Row(entry_->ActiveGrid()),
+                  speech_.RowText(item, entry_->ShownAnswer(grid, fromRow)));
+  }
 }
 
 int frmNewEntry::GridIndex(QObject* object) const {

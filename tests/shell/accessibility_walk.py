@@ -262,8 +262,10 @@ def check_grid(tag, window, answers, tour):
         t = now.queryTable()
         cells = [t.getAccessibleAt(row, 0) for row in range(t.nRows)]
         now = next((c for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)), now)
-    if now is None or now.name != before[1]:
-        fail(tag, f'after the key the focus is on "{now.name if now else None}", not on "{before[1]}"')
+    # The focused next item is read with the answer just recorded first.
+    heard = f"{wanted}. {before[1]}"
+    if now is None or now.name != heard:
+        fail(tag, f'after the key the focus reads "{now.name if now else None}", not "{heard}"')
 
 
 def check_focus_return(tag, window):
