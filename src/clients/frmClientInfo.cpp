@@ -17,6 +17,7 @@
 
 #include "clients/ClientInfoChecks.h"
 #include "clients/ListKeys.h"
+#include "widgets/Accessible.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {
@@ -122,6 +123,7 @@ frmClientInfo::frmClientInfo(UiContext& ui, ClientInfoMode mode, QWidget* parent
     label->setObjectName(QStringLiteral("lblInfo_%1").arg(kLabels[Index(f)].index));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(Field(f));
+    if (IsList(f)) SetSpokenText(List(f)->lineEdit(), label->text());  // the list's own text box
     // Room for the caption in bold, so it never clips when its field has the focus.
     ReserveBoldWidth(label);
     labels_[Index(f)] = label;

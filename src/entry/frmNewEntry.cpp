@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/ProgramDb.h"
+#include "entry/SpokenGrid.h"
 #include "widgets/Twips.h"
 
 namespace voxa {
@@ -66,6 +67,7 @@ frmNewEntry::frmNewEntry(UiContext& ui, EntryMode mode, QWidget* parent) : MenuW
   inner->addWidget(lblClientName_);
 
   auto grids = ReadAnswerGrids(state().DatabasePath);
+  speech_ = GridSpeech::Read(state().DatabasePath);
   if (grids) {
     const EntryResponses responses =
         PrepareResponses(QString::fromLatin1(record.RawField(ClientField::Responses)), mode_ == EntryMode::Scan);
@@ -134,6 +136,7 @@ QTableWidget* frmNewEntry::CreateGrid(int index, const AnswerGrid& grid) {
   table->setObjectName(QStringLiteral("grdResponses_%1").arg(index));
   table->setProperty("Tag", QString::number(static_cast<int>(grid.type)));
   table->setHorizontalHeaderLabels(AnswerHeaders(grid.type));
+  SpeakGrid(table, index, grid, speech_, AnswerLegend(grid.type));
   table->verticalHeader()->hide();
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -198,6 +201,7 @@ void frmNewEntry::PaintRow(int grid, int row, bool highlighted) {
     const QColor back = highlighted ? kFocusCyan : marked ? kMarkGreen : kWhite;
     SetLook(table->item(row, column), marked ? "X" : QString(), back, highlighted || marked ? kBlack : kNavy);
   }
+  SpeakRow(table, row, entry_->Grid(grid).items[row], answer, speech_);
 }
 
 void frmNewEntry::HighlightRow(int grid) {
@@ -250,6 +254,7 @@ void frmNewEntry::GridKey(QKeyEvent* key) {
   const int fromRow = entry_->Row(grid);
   const int lastRow = entry_->Grid(grid).Rows() - 1;
   ResponseEntry::Outcome outcome = ResponseEntry::Outcome::Moved;
+  bool answered = false;  // a screen reader hears the answer recorded before the next item
   switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -276,10 +281,16 @@ void frmNewEntry::GridKey(QKeyEvent* key) {
       // Keys that type nothing, and shortcuts, pass in silence.
       if (key->text().size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return;
       outcome = entry_->Key(key->text().at(0));
+      answered = true;
       break;
   }
   if (outcome != ResponseEntry::Outcome::Moved) ui_.beep();
   if (outcome != ResponseEntry::Outcome::Refused) ShowMove(grid, fromRow);
+  if (answered && outcome == ResponseEntry::Outcome::Moved) {
+    const int item = entry_->Grid(grid).items[fromRow];
+    SpeakAnswered(grids_[entry_->ActiveGrid()], entry_->Row(entry_->ActiveGrid()),
+                  speech_.RowText(item, entry_->ShownAnswer(grid, fromRow)));
+  }
 }
 
 int frmNewEntry::GridIndex(QObject* object) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "entry/GridSpeech.h"
 #include "entry/ResponseEntry.h"
 #include "widgets/MenuWindow.h"
 
@@ -65,6 +66,7 @@ class frmNewEntry : public MenuWindow {
   CenteringArea* area_ = nullptr;
   std::vector<QTableWidget*> grids_;
   std::vector<QLabel*> sections_;
+  GridSpeech speech_;
 };
 
 }  // namespace voxa

@@ -43,6 +43,7 @@ frmVerify::frmVerify(UiContext& ui, QWidget* parent)
   white.setColor(QPalette::Base, Qt::white);
   txtCurQuestion_->setPalette(white);
   txtCurQuestion_->installEventFilter(this);
+  lblCurQuestion_->setBuddy(txtCurQuestion_);  // the box is read by the question's caption
   current->addWidget(lblCurQuestion_);
   current->addWidget(txtCurQuestion_);
 

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace voxa {
 
+class MsgPanel;
+
 class CenteringArea;
 
 class frmVerify : public VoxaDialog {
@@ -44,7 +46,7 @@ class frmVerify : public VoxaDialog {
   QLabel* lblPrevQuestion_ = nullptr;
   QLineEdit* txtPrevQuestion_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
-  QLabel* pnlMessage_ = nullptr;
+  MsgPanel* pnlMessage_ = nullptr;
 };
 
 }  // namespace voxa

@@ -16,6 +16,7 @@
 #include "scoring/ProfileView.h"
 #include "scoring/ReportMessages.h"
 #include "scoring/ScoreAndPrint.h"
+#include "widgets/Accessible.h"
 #include "widgets/MonoFont.h"
 #include "widgets/WindowRoutines.h"
 
@@ -42,7 +43,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   const QFont mono = MonoFont(10);
   Text1_->setFont(mono);
   Text1_->setMinimumSize(QFontMetrics(mono).horizontalAdvance(QString(82, 'M')) + 30, 420);
-  Text1_->setAccessibleName("Report text");
+  SetSpokenText(Text1_, "Report text");
   picProfile_ = new ProfileView;
   tabViews_->addTab(Text1_, "&Report");
   tabViews_->addTab(picProfile_, "Pro&file");

@@ -14,6 +14,7 @@
 #include "shell/MainMenuSteps.h"
 #include "shell/NumLockControl.h"
 #include "shell/frmAbout.h"
+#include "widgets/Accessible.h"
 #include "widgets/MonoFont.h"
 #include "widgets/VoxaDialog.h"
 #include "widgets/WindowRoutines.h"
@@ -57,6 +58,7 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   lbNameDisplay_->setObjectName("lbNameDisplay");
   lbNameDisplay_->setFont(MonoFont());
   lbNameDisplay_->setMinimumSize(300, 260);
+  SetSpokenText(lbNameDisplay_, fraClient_->title(), kListHelp);
   listLayout->addWidget(lbNameDisplay_);
   frameLayout->addWidget(fraClient_);
   SetPanelColors(fraClient_, kPanelBlue, Qt::white);
@@ -145,6 +147,7 @@ void frmMainMenu::RefreshNameDisplay() {
   lbNameDisplay_->clear();
   for (int slot = 1; slot <= clients.ClientCount; ++slot)
     lbNameDisplay_->addItem(QString::number(slot) + '-' + clients.Slot(slot).Name());
+  SpeakItemsUnpadded(lbNameDisplay_);
   // After Edit Current Client and Supervisor Options the selection stays with the current
   // client, even when the window system's activation comes after the list is unfrozen.
   if (keepSelection_ && clients.CurrentClient >= 1 && clients.CurrentClient <= clients.ClientCount)
@@ -199,6 +202,7 @@ void frmMainMenu::ClientListFocusOut() {
 }
 
 void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step) {
+  QWidget* chosen = QApplication::focusWidget();
   frMainMenu_->hide();
   step();
   if (editStep) state_.UnloadOthersOnActivate = true;
@@ -206,6 +210,12 @@ void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step)
   state_.ListRefreshEnabled = true;
   // Offscreen and some window systems send no activation when a modal window closes.
   Activate();
+  // The keyboard goes back to the button chosen, or to Add New Client where that one is
+  // disabled now.
+  QPushButton* back = menu_->Button(kAdd);
+  for (int i = 0; i <= kLastMenuIndex; ++i)
+    if (menu_->Button(i) == chosen && chosen->isEnabled()) back = menu_->Button(i);
+  if (back->isEnabled()) ReturnFocusTo(back);
 }
 
 void frmMainMenu::MenuChoice(int index) {

@@ -60,7 +60,7 @@ class frmMainMenu : public QMainWindow {
   CenteringArea* area_ = nullptr;
   QGroupBox* fraClient_ = nullptr;
   QListWidget* lbNameDisplay_ = nullptr;
-  QLabel* msgPanel_ = nullptr;
+  MsgPanel* msgPanel_ = nullptr;
   QAction* mnuOptionsNumLock_ = nullptr;
   QAction* mnuOptionsPrintProfile_ = nullptr;
   QTimer* timNumLock_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "supervisor/CheckSecretCode.h"
 #include "supervisor/DeleteNames.h"
+#include "widgets/Accessible.h"
 #include "widgets/MonoFont.h"
 #include "widgets/WindowRoutines.h"
 
@@ -108,6 +109,7 @@ frmSupervisorOptions::frmSupervisorOptions(UiContext& ui, SupervisorRoads roads,
                          "the disk.")),
       "&Delete Names");
   sstSupervisorOperations_->tabBar()->installEventFilter(this);
+  SetSpokenText(sstSupervisorOperations_, windowTitle());  // its tabs are read by their captions
   connect(sstSupervisorOperations_, &QTabWidget::currentChanged, this, &frmSupervisorOptions::ShowTab);
   controls->addWidget(sstSupervisorOperations_);
 

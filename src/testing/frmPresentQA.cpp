@@ -219,6 +219,7 @@ void frmPresentQA::ShowItem() {
     const bool present = i < 2 || !item.Answers[i].isEmpty();
     if (present) {
       txtButtonText_[i]->setPlainText(item.Answers[i]);
+      menu().SetSpokenCaption(i, item.Answers[i]);
       choiceAudioFile_[i] = item.ChoiceAudio[i] + QStringLiteral(".wav");
     }
     menu().Button(i)->setVisible(present);

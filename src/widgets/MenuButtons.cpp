@@ -1,9 +1,11 @@
 #include "widgets/MenuButtons.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
+#include "widgets/Accessible.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {
@@ -13,9 +15,18 @@ MsgPanel::MsgPanel(QWidget* parent) : QLabel(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setMinimumHeight(24);
   setIndent(6);
+  InstallSpokenConventions();
 }
 
-MenuButtons::MenuButtons(QWidget* window, QLabel* msgPanel) : QObject(window), window_(window), msgPanel_(msgPanel) {}
+void MsgPanel::setText(const QString& text) {
+  // QLabel announces a new text to screen readers as the status line's new name.
+  QLabel::setText(text);
+  // A help line shown while a control of this window has the focus is that control's help.
+  QWidget* focused = QApplication::focusWidget();
+  if (!text.isEmpty() && focused && focused->window() == window()) SetSpokenHelp(focused, text);
+}
+
+MenuButtons::MenuButtons(QWidget* window, MsgPanel* msgPanel) : QObject(window), window_(window), msgPanel_(msgPanel) {}
 
 QFrame* MenuButtons::Add(const QString& caption, const QString& help) {
   const int index = static_cast<int>(items_.size());
@@ -35,6 +46,7 @@ QFrame* MenuButtons::Add(const QString& caption, const QString& help) {
   ReserveBoldWidth(button);
   layout->addWidget(button);
   SetPanelColors(panel, kPanelBlue);
+  SetSpokenText(button, caption, help);
   button->installEventFilter(this);
   connect(button, &QPushButton::clicked, this, [this, index] { emit Chosen(index); });
   items_.push_back({panel, button, help});
@@ -44,9 +56,17 @@ QFrame* MenuButtons::Add(const QString& caption, const QString& help) {
 void MenuButtons::SetCaption(int index, const QString& caption) {
   QPushButton* button = Button(index);
   button->setText(caption);
+  SetSpokenText(button, caption);
   button->setMinimumWidth(0);
   ReserveBoldWidth(button);
 }
+
+void MenuButtons::SetHelp(int index, const QString& help) {
+  items_.at(index).help = help;
+  SetSpokenHelp(Button(index), help);
+}
+
+void MenuButtons::SetSpokenCaption(int index, const QString& caption) { SetSpokenText(Button(index), caption); }
 
 int MenuButtons::IndexOf(QObject* button) const {
   for (size_t i = 0; i < items_.size(); ++i)

@@ -14,24 +14,31 @@
 
 namespace voxa {
 
-// The help line at the bottom of each window.
+// The help line at the bottom of each window. Screen readers know it as the window's status
+// line; what it says about the focused control is that control's accessible description too.
 class MsgPanel : public QLabel {
  public:
   explicit MsgPanel(QWidget* parent = nullptr);
+  // Hide QLabel's own, so that every help line shown also reaches a screen reader; windows
+  // hold the panel as a MsgPanel.
+  void setText(const QString& text);
+  void clear() { setText(QString()); }
 };
 
 class MenuButtons : public QObject {
   Q_OBJECT
  public:
   // `msgPanel` may be null for a window without one.
-  MenuButtons(QWidget* window, QLabel* msgPanel);
+  MenuButtons(QWidget* window, MsgPanel* msgPanel);
 
   // Creates button and panel number LastIndex()+1; place the returned panel in a layout.
   QFrame* Add(const QString& caption, const QString& help);
   int LastIndex() const { return static_cast<int>(items_.size()) - 1; }
   QPushButton* Button(int index) const { return items_.at(index).button; }
   QFrame* Panel(int index) const { return items_.at(index).panel; }
-  void SetHelp(int index, const QString& help) { items_.at(index).help = help; }
+  void SetHelp(int index, const QString& help);
+  // The name a screen reader gives a button whose caption shows in a child of its own.
+  void SetSpokenCaption(int index, const QString& caption);
   // A new caption, with room kept for it in bold (the highlight) so it is never cut.
   void SetCaption(int index, const QString& caption);
   const QString& Help(int index) const { return items_.at(index).help; }
@@ -57,7 +64,7 @@ class MenuButtons : public QObject {
   };
   int IndexOf(QObject* button) const;
   QWidget* window_;
-  QLabel* msgPanel_;
+  MsgPanel* msgPanel_;
   std::vector<Item> items_;
 };
 

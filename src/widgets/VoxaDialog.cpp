@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "widgets/Accessible.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowRoutines.h"
 
@@ -11,6 +12,7 @@ namespace voxa {
 
 VoxaDialog::VoxaDialog(UiContext& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  InstallSpokenConventions();
   // A window shortcut, so that no focused control (menu buttons swallow keys, lists and
   // tab bars have their own) decides whether Escape works.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

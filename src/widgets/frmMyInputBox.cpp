@@ -40,6 +40,7 @@ frmMyInputBox::frmMyInputBox(UiContext& ui, QWidget* parent) : MenuWindow(ui, pa
   style->setParent(this);
   txtInput_->setStyle(style);
   txtInput_->installEventFilter(this);
+  lblHelpMsg_->setBuddy(txtInput_);  // the box is read by the help message above it
   layout->addWidget(txtInput_);
 
   auto* buttons = new QHBoxLayout;
