@@ -11,20 +11,32 @@ namespace Cli {
 
 enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
 
+// What `voxa-cli COMMAND --help` prints: one line on the command, one line per option.
+struct Help {
+  QString summary;
+  QList<std::pair<QString, QString>> options;  // "--out FILE", what it is for
+};
+
 struct Command {
   QString name;
   QString usage;  // e.g. "clients --data-dir D"
   std::function<int(const QStringList& args)> run;
   bool needsGui = false;  // draws text (fonts): runs on a GUI application without a display
+  Help help;
 };
 
 std::vector<Command>& Commands();
 
 struct Register {
-  Register(QString name, QString usage, std::function<int(const QStringList&)> run, bool needsGui = false) {
-    Commands().push_back({std::move(name), std::move(usage), std::move(run), needsGui});
+  Register(QString name, QString usage, Help help, std::function<int(const QStringList&)> run, bool needsGui = false) {
+    Commands().push_back({std::move(name), std::move(usage), std::move(run), needsGui, std::move(help)});
   }
 };
+
+// The text `--help` prints for a command.
+QString HelpText(const Command& command);
+// Whether the arguments after the command ask for its help.
+bool AsksForHelp(const QStringList& args);
 
 // "--key value" options and positional arguments. Unknown options, a missing value or
 // a missing required option give an error naming it.

@@ -1,7 +1,12 @@
 // voxa-cli report [--program-dir P] --data-dir D --client N [--option 0|1|2] [--out FILE], or
 // --all --out-dir FOLDER for every client:
 // the report of one client, byte for byte as the program writes it (default P/REPORT.PRN).
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
@@ -10,9 +15,25 @@
 namespace voxa {
 
 namespace {
+// Makes the missing folders of `folder`, each private to the user whatever the umask: they
+// will hold reports about clients. Folders that exist are left as they are.
+Status MakeReportFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+  QString sofar;
+  for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
+    sofar += '/' + part;
+    if (QFileInfo(sofar).isDir()) continue;
+    const QByteArray native = QFile::encodeName(sofar);
+    if (::mkdir(native.constData(), 0700) != 0 || ::chmod(native.constData(), 0700) != 0)
+      return MakeError(QStringLiteral("Cannot create the report folder '%1': %2")
+                           .arg(sofar, QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  return {};
+}
+
 // Every client's report into `folder`, one file a slot (REPORT07.PRN for slot 7), in one run.
 int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder) {
-  if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
+  if (Status made = MakeReportFolder(folder); !made) return Cli::Error(made.error().message);
   for (size_t i = 0; i < clients.size(); ++i) {
     const qint16 slot = static_cast<qint16>(i + 1);
     auto report = ScoreClientReport(programDir, clients[i], slot, option);
@@ -57,10 +78,20 @@ int Run(const QStringList& argListIn) {
   if (Status s = WriteReportFile(args.Value("out"), *report); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("report",
-                  "report [--program-dir P] --data-dir D (--client N [--out FILE] | --all --out-dir FOLDER) "
-                  "[--option 0|1|2]",
-                  Run);
+Cli::Register reg(
+    "report",
+    "report [--program-dir P] --data-dir D (--client N [--out FILE] | --all --out-dir FOLDER) "
+    "[--option 0|1|2]",
+    {"Writes the report of one client, or of every client, byte for byte as the program does.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"--data-dir D", "the data folder that holds the client file DATA401.VOX"},
+      {"--client N", "the client's number in the list (1 to 51)"},
+      {"--out FILE", "write the report there instead of REPORT.PRN in the program folder"},
+      {"--all", "every client's report, into --out-dir"},
+      {"--out-dir FOLDER", "where --all writes REPORT01.PRN, REPORT02.PRN, ...; made when missing"},
+      {"--option 0|1|2", "0 the standard report (default), 1 the one-page summary, 2 both"}}},
+    Run);
 }  // namespace
 
 }  // namespace voxa

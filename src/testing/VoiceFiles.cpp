@@ -70,8 +70,10 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
     const QString dir = SoundDir(soundFolder, language);
     if (!QDir().mkpath(dir))
       return MakeError(QStringLiteral("Cannot create the sound folder '%1'.").arg(dir), ErrorKind::NotFound);
+    const int languageTotal = static_cast<int>(texts.size());
+    int languageDone = 0;
     for (const VoiceText& voice : texts) {
-      if (progress && !progress({language, run.written, total})) {
+      if (progress && !progress({language, run.written, total, languageDone, languageTotal})) {
         run.cancelled = true;
         return run;
       }
@@ -83,9 +85,12 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
           !s)
         return s.error();
       ++run.written;
+      ++languageDone;
     }
   }
-  if (progress) progress({languages.isEmpty() ? QString() : languages.last(), run.written, total});
+  const int lastTotal = work.empty() ? 0 : static_cast<int>(work.back().second.size());
+  if (progress)
+    progress({languages.isEmpty() ? QString() : languages.last(), run.written, total, lastTotal, lastTotal});
   return run;
 }
 

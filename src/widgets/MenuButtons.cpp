@@ -13,6 +13,8 @@ MsgPanel::MsgPanel(QWidget* parent) : QLabel(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setMinimumHeight(24);
   setIndent(6);
+  // A long help line (the Spanish ones are) wraps rather than being cut at the window's edge.
+  setWordWrap(true);
 }
 
 MenuButtons::MenuButtons(QWidget* window, QLabel* msgPanel) : QObject(window), window_(window), msgPanel_(msgPanel) {}
