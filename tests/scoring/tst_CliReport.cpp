@@ -52,6 +52,7 @@ class tst_CliReport : public QObject {
   void badArguments_data();
   void badArguments();
   void badDataFileWritesNoReport();
+  void allReportsMakeTheirFolder();
 };
 
 void tst_CliReport::reportIsTheProgramsReport_data() {

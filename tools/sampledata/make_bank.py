@@ -2,7 +2,8 @@
 """Writes the invented sample inventory: the question bank (data/db/English.tsv, Spanish.tsv)
 and the parts of the scoring and report files that name items (data/program/voxab.txt:
 weights, scale keys, critical items; data/program/voxarpt.txt: significant items and the
-statements of the multiple-choice items). Norms, corrections and narratives are kept.
+statements of the multiple-choice items). Norms, corrections and narratives are kept. The five demo clients (data/demo/DATA401.VOX) get
+answers of five different pictures, so that their reports show the range of the texts.
 
 Items come in blocks of one kind of answer, so that the answer-entry grid, the paper sheet and
 the onscreen sections list the same consecutive items: 1-97 True/False statements (the section 1
@@ -255,6 +256,46 @@ def write_voxarpt(items, critical):
         f.write("\r\n".join(out))
 
 
+# Demo clients, in file order: the share of each scale's key items answered the keyed way
+# (scales 1 to 5), and the answer of the four-answer items of scales 2 to 5.
+DEMO = [
+    ((4, 0.0, 0.05, 0.0, 0.1), {2: 1, 3: 1, 4: 1, 5: 2}),   # little to report
+    ((3, 0.75, 0.3, 0.15, 0.2), {2: 4, 3: 2, 4: 1, 5: 1}),  # alcohol
+    ((2, 0.35, 0.4, 0.8, 0.7), {2: 2, 3: 2, 4: 4, 5: 4}),   # drugs and distress
+    ((5, 0.2, 0.7, 0.3, 0.45), {2: 1, 3: 4, 4: 2, 5: 3}),   # adjustment
+    ((12, 0.0, 0.0, 0.0, 0.0), {2: 1, 3: 1, 4: 1, 5: 1}),   # every fault denied: not interpretable
+]
+RESPONSES_OFFSET, RECORD_SIZE = 61, 168
+
+
+def demo_responses(items, profile):
+    shares, choices = profile
+    codes = []
+    seen = {s: 0 for s in range(6)}
+    counts = {s: sum(1 for i in items if i[0] == s) for s in range(6)}
+    for scale, keyed, *_rest in items:
+        if scale == 0:
+            codes.append("1")
+            continue
+        wanted = shares[0] if scale == 1 else round(shares[scale - 1] * counts[scale])
+        endorse = seen[scale] < wanted
+        seen[scale] += 1
+        codes.append(("1" if keyed == T else "2") if endorse else ("2" if keyed == T else "1"))
+    for scale, *_rest in FREQUENCY:
+        codes.append(str(choices[scale]))
+    return "".join(codes)
+
+
+def write_demo(items):
+    path = "data/demo/DATA401.VOX"
+    data = bytearray(open(path, "rb").read())
+    assert len(data) == RECORD_SIZE * len(DEMO)
+    for k, profile in enumerate(DEMO):
+        at = k * RECORD_SIZE + RESPONSES_OFFSET
+        data[at:at + 105] = demo_responses(items, profile).encode("ascii")
+    open(path, "wb").write(bytes(data))
+
+
 def main():
     items = ordered_items()
     write_bank("data/db/English.tsv", items, "en")
@@ -262,6 +303,7 @@ def main():
     weights, keys, critical = scoring(items)
     write_voxab(items, weights, keys, critical)
     write_voxarpt(items, critical)
+    write_demo(items)
 
 
 if __name__ == "__main__":
