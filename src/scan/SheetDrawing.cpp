@@ -1,5 +1,7 @@
 #include "scan/SheetDrawing.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
@@ -102,7 +104,8 @@ void Section(QPainter& p, const std::vector<ScanLocation>& layout, int index, co
            SectionCaption(index, section), 12, true);
       first = false;
     }
-    if (bubble.x() != columnX) AnswerCaptions(p, l, section.captions);
+    // A new column (the positions come from polar numbers: equal within a pixel).
+    if (std::abs(bubble.x() - columnX) > 1) AnswerCaptions(p, l, section.captions);
     columnX = bubble.x();
     ItemRow(p, l, item);
   }

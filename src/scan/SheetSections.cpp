@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/Inventory.h"
+#include "base/ProgramDb.h"
 
 namespace voxa {
 

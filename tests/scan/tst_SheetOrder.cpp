@@ -95,9 +95,9 @@ void tst_SheetOrder::blankSheetPrintsTheSections() {
   QVERIFY2(drawn.exitCode == 0, qPrintable(Failure(drawn)));
   const ProgramRun text = RunProgram(pdftotext, {"-raw", pdf, "-"});
   QVERIFY2(text.exitCode == 0, qPrintable(text.err));
-  for (const QString& expected :
+  for (const char* expected :
        {"Section 1 (items 1-97)", "Section 2 (items 98-105)", "True", "False", "Sometimes", "Very"})
-    QVERIFY2(text.out.contains(expected), qPrintable(expected + " is missing from:\n" + text.out));
+    QVERIFY2(text.out.contains(expected), qPrintable(QString(expected) + " is missing from:\n" + text.out));
   QVERIFY(!text.out.contains("Section 3"));
 }
 
