@@ -32,6 +32,9 @@ inline constexpr int kGridHeightTwips = 4395;  // about 17 item rows
 inline constexpr int kGridGapTwips = 200;
 
 struct QuestionRow {
+  QuestionRow() = default;
+  QuestionRow(int id_, QString answer2_, QStringList answers_ = {})
+      : id(id_), answer2(std::move(answer2_)), answers(std::move(answers_)) {}
   int id = 0;
   QString answer2;
   QStringList answers;  // ANSWER1 onwards, up to the last one that is not empty
