@@ -84,9 +84,9 @@ void ItemRow(QPainter& p, const ScanLocation& l, int item) {
 void AnswerCaptions(QPainter& p, const ScanLocation& l, const QStringList& captions) {
   for (int i = 0; i < l.dimx; ++i) {
     const QPointF c = Centre(l, true, i);
-    const double w = std::max(l.dx - 2, 28.0);
+    const double w = std::max(l.dx + 4, 28.0);
     Text(p, QRectF(c.x() - w / 2, c.y() - 38, w, 26), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-         captions.value(i, QString::number(i + 1)), 9);
+         captions.value(i, QString::number(i + 1)), 8);
   }
 }
 

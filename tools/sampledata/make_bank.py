@@ -132,6 +132,14 @@ FREQUENCY = [
     (3, "I get into trouble at school or at home.", "Me meto en problemas en la escuela o en casa.", "Gets into trouble at school or home"),
 ]
 
+# Statements that speak to a second scale as well: counted in both, with the same weight.
+SECOND_SCALE = {
+    "I have used drugs and alcohol at the same time.": 2,
+    "I have missed school after a night of drinking.": 3,
+    "I get angry over small things.": 3,
+    "Drugs help me forget my problems.": 5,
+}
+
 CRITICAL_COUNTS = {2: 15, 3: 12, 4: 14, 5: 14}       # positions 1-15, 16-27, 28-41, 42-55
 SIGNIFICANT = [(2, 13), (4, 12), (3, 11), (5, 12)]    # ALCOHOL, DRUGS, ADJUSTMENT, DISTRESS
 
@@ -181,12 +189,19 @@ def scoring(items):
             weight = 2 + heavy[scale] % 2  # critical items weigh 2 and 3 by turns
             heavy[scale] += 1
         weights[n][1 if keyed == T else 2] = weight
+    for n, item in enumerate(items, start=1):
+        if item[3] in SECOND_SCALE:
+            keys[SECOND_SCALE[item[3]]].append(n)
+    for scale in keys:
+        keys[scale].sort()
     for k, (scale, *_rest) in enumerate(FREQUENCY):
         n = 98 + k
         keys[scale].append(n)
         weights[n] = [0, 0, 1, 2, 3]
     for s, count in CRITICAL_COUNTS.items():
         assert len(critical[s]) == count, (s, len(critical[s]))
+    assert len(SECOND_SCALE) == sum(1 for i in items if i[3] in SECOND_SCALE)
+    assert all(len(k) <= 40 for k in keys.values())
     return weights, keys, critical
 
 

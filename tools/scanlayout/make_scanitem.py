@@ -23,7 +23,9 @@ DIGIT_PITCH = 26
 ITEM_TOP = 690
 ITEM_PITCH = 26
 ANSWER_PITCH = 30
-CHOICE_PITCH = 52  # four-answer items
+# Four-answer items: wider apart for their captions, yet the last bubble stays on the page when
+# the sheet is scanned turned by 5 degrees (low on the page that moves it some 70 pixels).
+CHOICE_PITCH = 40
 
 
 def record(name, page_x, page_y, dimx=0, dx=0, dimy=0, dy=0):
@@ -48,7 +50,7 @@ def rows():
         for item in range(first, last + 1):
             out.append(record(f"Item {item}", x, ITEM_TOP + ITEM_PITCH * (item - first), dimx=2, dx=ANSWER_PITCH))
     for item in range(98, 106):
-        out.append(record(f"Item {item}", 620, ITEM_TOP + ITEM_PITCH * (item - 98), dimx=4, dx=CHOICE_PITCH))
+        out.append(record(f"Item {item}", 605, ITEM_TOP + ITEM_PITCH * (item - 98), dimx=4, dx=CHOICE_PITCH))
     for label, x in (("Birth Month", 460), ("Birth Day", 530), ("Birth Year", 600)):
         for k in range(2):
             out.append(record(f"{label}, column {k + 1}", x + 26 * k, COLUMN_TOP, dimy=10, dy=DIGIT_PITCH))

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
        "one more mark: sheet layout record (from 1) and bubble (from 0); may be given again"},
       {"angle", "DEG", "turn the page by this many degrees"},
       {"offset", "DX,DY", "shift the page by this many pixels (at 100 dpi)"},
-      {"seed", "N", "seed of the noise and of random answers"},
+      {"seed", "N", "seed of the noise and of the pencil's unsteadiness"},
       {"dpi", "N", "resolution of the scan, 50 to 600; default 100"},
       {"noise", nullptr, "add speckles and a grey cast like a real scanner"},
       {"grey", nullptr, "write a greyscale image rather than colour"},
