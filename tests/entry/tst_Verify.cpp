@@ -203,12 +203,14 @@ void tst_Verify::cancelLeavesClientFile() {
     TypeText(inCorrectionPass ? second : second.left(60));
     PressKey(Qt::Key_Tab);
     cancelHelp = Label(w, "pnlMessage");
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard what was keyed
     PressKey(Qt::Key_Return);
   });
   QCOMPARE(cancelHelp, QString("Press Enter to Cancel Data Verification and return to Main Menu"));
   QCOMPARE(FileBytes(), before);
   QCOMPARE(f_->state.clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
-  QCOMPARE(f_->dialogs.shown.size(), size_t(inCorrectionPass ? 1 : 0));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(inCorrectionPass ? 2 : 1));
+  QCOMPARE(f_->dialogs.shown.back().text, QString("Discard the answers you keyed for this client?"));
 }
 
 void tst_Verify::blanksInStoredAnswersAreListed_data() {
