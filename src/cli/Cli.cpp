@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace voxa {
@@ -38,6 +39,20 @@ bool Parse(const QStringList& args, const QStringList& allowed, const QStringLis
   }
   return true;
 }
+
+QString HelpText(const Command& command) {
+  QString text = "usage: voxa-cli " + command.usage + "\n\n" + command.help.summary + "\n";
+  if (!command.help.options.isEmpty()) {
+    qsizetype width = 0;
+    for (const auto& option : command.help.options) width = std::max(width, option.first.size());
+    text += "\noptions:\n";
+    for (const auto& [option, meaning] : command.help.options)
+      text += "  " + option.leftJustified(width) + "  " + meaning + "\n";
+  }
+  return text;
+}
+
+bool AsksForHelp(const QStringList& args) { return args.contains("--help") || args.contains("-h"); }
 
 void Out(const QString& text) {
   const QByteArray bytes = text.toUtf8();

@@ -1,11 +1,13 @@
 // voxa-cli blank-sheet [--program-dir P] --out FILE : draws the blank answer sheet from the
-// layout of the program database, as a PDF at true size or an image at 100 dpi.
+// layout of the program database, its items in the sections of the answer-entry grid, as a
+// PDF at true size or an image at 100 dpi.
 #include <QDir>
 
 #include "base/ProgramDb.h"
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
 #include "scan/SheetDrawing.h"
+#include "scan/SheetSections.h"
 
 namespace voxa {
 
@@ -21,10 +23,21 @@ int Run(const QStringList& argList) {
   if (!db) return Cli::Error(db.error().message);
   auto layout = LoadScanLayout(**db);
   if (!layout) return Cli::Error(layout.error().message);
-  if (Status s = SheetDrawing::WriteBlankSheet(*layout, args.Value("out")); !s) return Cli::Error(s.error().message);
+  auto sections = SheetSections(**db, *layout);
+  if (!sections) return Cli::Error(sections.error().message);
+  if (Status s = SheetDrawing::WriteBlankSheet(*layout, *sections, args.Value("out")); !s)
+    return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("blank-sheet", "blank-sheet [--program-dir P] --out FILE.pdf|FILE.png", Run, true);
+Cli::Register reg(
+    "blank-sheet", "blank-sheet [--program-dir P] --out FILE.pdf|FILE.png",
+    {"Draws the blank answer sheet to print, its items in the sections of the answer-entry grid.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"--out FILE",
+       "where to write it: a .pdf at true size on legal paper, or an image (.png, .bmp, "
+       ".pnm) at 100 dpi"}}},
+    Run, true);
 }  // namespace
 
 }  // namespace voxa

@@ -49,7 +49,10 @@ int Run(const QStringList& argList) {
                0);
   return Cli::kOk;
 }
-Cli::Register reg("clients", "clients --data-dir D", Run);
+Cli::Register reg("clients", "clients --data-dir D",
+                  {"Lists the clients of a data folder, one JSON object per client and line.",
+                   {{"--data-dir D", "the data folder that holds the client file DATA401.VOX"}}},
+                  Run);
 }  // namespace
 
 }  // namespace voxa

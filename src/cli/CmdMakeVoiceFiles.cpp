@@ -41,9 +41,11 @@ int Run(const QStringList& argList) {
   auto run = MakeVoiceFiles(programDir, soundFolder, languages, [&](const VoiceProgress& p) {
     // One line rewritten in place on a terminal; a line per language otherwise.
     if (tty)
-      std::fprintf(stderr, "\rMaking voice files: %s, %d of %d", qPrintable(p.language), p.done, p.total);
+      std::fprintf(stderr, "\rMaking voice files: %s, %d of %d", qPrintable(p.language), p.languageDone,
+                   p.languageTotal);
     else if (p.language != lastLanguage && p.done < p.total)
-      std::fprintf(stderr, "Making voice files: %s, %d of %d\n", qPrintable(p.language), p.done, p.total);
+      std::fprintf(stderr, "Making voice files: %s, %d of %d\n", qPrintable(p.language), p.languageDone,
+                   p.languageTotal);
     lastLanguage = p.language;
     return true;
   });
@@ -58,6 +60,12 @@ int Run(const QStringList& argList) {
   return run->skipped.isEmpty() ? Cli::kOk : Cli::kFailed;
 }
 Cli::Register reg("make-voice-files", "make-voice-files --program-dir P [--sound-dir S] [--language English|Spanish]",
+                  {"Speaks the instructions, statements and answers of the onscreen test into voice files.",
+                   {{"--program-dir P", "the program folder whose question bank and settings are used"},
+                    {"--sound-dir S",
+                     "the folder to put VOXA/sound/<language>/ in; default: the settings' sound "
+                     "folder"},
+                    {"--language L", "only English or only Spanish; default: every language of the question bank"}}},
                   Run);
 }  // namespace
 

@@ -77,7 +77,14 @@ int Run(const QStringList& argList) {
   Cli::Out(QString::fromUtf8(QJsonDocument(ToJson(state, *result)).toJson(QJsonDocument::Compact)) + "\n");
   return Cli::kOk;
 }
-Cli::Register reg("read-sheet", "read-sheet [--program-dir P] [--today MM/DD/YYYY] IMAGE", Run);
+Cli::Register reg(
+    "read-sheet", "read-sheet [--program-dir P] [--today MM/DD/YYYY] IMAGE",
+    {"Reads a scanned answer sheet from an image file and prints what it holds as one JSON object.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"--today MM/DD/YYYY", "the date the age is counted to; default: today"},
+      {"IMAGE", "the scanned sheet: PNG, JPEG, BMP, TIFF or PNM, a whole legal page"}}},
+    Run);
 }  // namespace
 
 }  // namespace voxa

@@ -3,8 +3,14 @@
 // the report of one client, byte for byte as the program writes it (default P/REPORT.PRN);
 // with --pdf the report's pages and its profile chart page as a PDF file instead (with --all
 // one PDF file a client).
+#include <sys/stat.h>
+
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "base/Cp1252.h"
 #include "cli/Cli.h"
@@ -15,6 +21,22 @@
 namespace voxa {
 
 namespace {
+// Makes the missing folders of `folder`, each private to the user whatever the umask: they
+// will hold reports about clients. Folders that exist are left as they are.
+Status MakeReportFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+  QString sofar;
+  for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
+    sofar += '/' + part;
+    if (QFileInfo(sofar).isDir()) continue;
+    const QByteArray native = QFile::encodeName(sofar);
+    if (::mkdir(native.constData(), 0700) != 0 || ::chmod(native.constData(), 0700) != 0)
+      return MakeError(QStringLiteral("Cannot create the report folder '%1': %2")
+                           .arg(sofar, QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  return {};
+}
+
 // The report's text pages and, on one more page, the profile chart of the same run.
 Status WriteReportPdf(const ScoringData& data, const ClientRecord& client, qint16 slot, int option,
                       const QString& path) {
@@ -30,7 +52,7 @@ Status WriteReportPdf(const ScoringData& data, const ClientRecord& client, qint1
 // --pdf, for slot 7), in one run that reads the scoring tables and report texts once.
 int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder,
                bool pdf) {
-  if (!QDir(folder).exists()) return Cli::Error("report folder '" + folder + "' not found");
+  if (Status made = MakeReportFolder(folder); !made) return Cli::Error(made.error().message);
   if (clients.empty()) return Cli::kOk;
   auto data = LoadScoringTables(programDir);
   if (!data) return Cli::Error(data.error().message);
@@ -95,10 +117,23 @@ int Run(const QStringList& argListIn) {
   if (Status s = WriteReportFile(args.Value("out"), *report); !s) return Cli::Error(s.error().message);
   return Cli::kOk;
 }
-Cli::Register reg("report",
-                  "report [--program-dir P] --data-dir D (--client N [--out FILE] [--pdf FILE.pdf] | --all --out-dir "
-                  "FOLDER [--pdf]) [--option 0|1|2]",
-                  Run, std::function<bool(const QStringList&)>(WantsPdf));
+Cli::Register reg(
+    "report",
+    "report [--program-dir P] --data-dir D (--client N [--out FILE] [--pdf FILE.pdf] | --all --out-dir FOLDER "
+    "[--pdf]) [--option 0|1|2]",
+    {"Writes the report of one client, or of every client, byte for byte as the program does.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"--data-dir D", "the data folder that holds the client file DATA401.VOX"},
+      {"--client N", "the client's number in the list (1 to 51)"},
+      {"--out FILE", "write the report there instead of REPORT.PRN in the program folder"},
+      {"--pdf FILE.pdf",
+       "write the report's pages and its profile chart page as a PDF file (with --all: REPORTnn.pdf files into "
+       "--out-dir instead of REPORTnn.PRN)"},
+      {"--all", "every client's report, into --out-dir"},
+      {"--out-dir FOLDER", "where --all writes REPORT01.PRN, REPORT02.PRN, ...; made when missing"},
+      {"--option 0|1|2", "0 the standard report (default), 1 the one-page summary, 2 both"}}},
+    Run, std::function<bool(const QStringList&)>(WantsPdf));
 }  // namespace
 
 }  // namespace voxa

@@ -88,7 +88,16 @@ int Run(const QStringList& argList) {
   Cli::Out(out);
   return Cli::kOk;
 }
-Cli::Register reg("scores", "scores [--program-dir P] --data-dir D [--client N] [--format csv|json]", Run);
+Cli::Register reg(
+    "scores", "scores [--program-dir P] --data-dir D [--client N] [--format csv|json]",
+    {"Prints the raw score, percentile, omitted and endorsed key items and risk range of the five "
+     "scales.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"--data-dir D", "the data folder that holds the client file DATA401.VOX"},
+      {"--client N", "only this client (1 to 51); default: every client"},
+      {"--format csv|json", "csv: a row per client and scale (default); json: an object per client"}}},
+    Run);
 }  // namespace
 
 }  // namespace voxa

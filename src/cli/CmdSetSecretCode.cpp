@@ -23,7 +23,13 @@ int Run(const QStringList& argList) {
   Cli::Out("Secret code changed in " + settings.path() + "\n");
   return Cli::kOk;
 }
-Cli::Register reg("set-secret-code", "set-secret-code [--program-dir P] LETTER", Run);
+Cli::Register reg(
+    "set-secret-code", "set-secret-code [--program-dir P] LETTER",
+    {"Sets the secret code that guards report printing and leaving the program after a test.",
+     {{"--program-dir P",
+       "the program folder (settings, program database, report texts); default: the one the program uses"},
+      {"LETTER", "the new code: one letter from A to Z, in upper or lower case"}}},
+    Run);
 }  // namespace
 
 }  // namespace voxa

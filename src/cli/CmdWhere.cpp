@@ -21,7 +21,10 @@ int Run(const QStringList& argList) {
   Cli::Out(text);
   return writable ? Cli::kOk : Cli::kFailed;
 }
-Cli::Register reg("where", "where [--program-dir P]", Run);
+Cli::Register reg("where", "where [--program-dir P]",
+                  {"Names the program folder the program uses, and why.",
+                   {{"--program-dir P", "a program folder to name instead of the one found"}}},
+                  Run);
 }  // namespace
 
 }  // namespace voxa

@@ -10,11 +10,16 @@
 using namespace voxa;
 
 namespace {
-int Usage() {
-  QString text = "usage: voxa-cli COMMAND [options]\ncommands:\n";
+// The command list: on standard output when asked for, on standard error after a mistake.
+int Usage(bool asked) {
+  QString text = "usage: voxa-cli COMMAND [options]   (voxa-cli COMMAND --help describes one)\ncommands:\n";
   auto commands = Cli::Commands();
   std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   for (const auto& c : commands) text += "  voxa-cli " + c.usage + "\n";
+  if (asked) {
+    Cli::Out(text);
+    return Cli::kOk;
+  }
   std::fputs(qPrintable(text), stderr);
   return Cli::kUsage;
 }
@@ -37,8 +42,15 @@ int main(int argc, char** argv) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   const QStringList args = app->arguments().mid(1);
-  if (args.isEmpty()) return Usage();
-  if (command != commands.end()) return command->run(args.mid(1));
+  if (args.isEmpty()) return Usage(false);
+  if (args.first() == "--help" || args.first() == "-h" || args.first() == "help") return Usage(true);
+  if (command != commands.end()) {
+    if (Cli::AsksForHelp(args.mid(1))) {
+      Cli::Out(Cli::HelpText(*command));
+      return Cli::kOk;
+    }
+    return command->run(args.mid(1));
+  }
   Cli::Error("unknown command '" + args.first() + "'", Cli::kUsage);
-  return Usage();
+  return Usage(false);
 }

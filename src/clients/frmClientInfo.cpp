@@ -18,6 +18,7 @@
 #include "clients/ClientInfoChecks.h"
 #include "clients/ListKeys.h"
 #include "widgets/Accessible.h"
+#include "widgets/DiscardQuestion.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {
@@ -186,6 +187,7 @@ void frmClientInfo::Load() {
     menu().Button(kOk)->setFocus();
   else
     txtName_->setFocus();
+  opening_ = Values();
 }
 
 void frmClientInfo::Activate() {
@@ -297,6 +299,16 @@ void frmClientInfo::FieldError(InfoField field) {
   ui_.beep();
   dialogs().Message(this, InfoFieldError(field), MsgButtons::Ok, MsgIcon::Critical);
   if (!Field(field)->hasFocus()) Field(field)->setFocus(Qt::OtherFocusReason);
+  // The focus comes back from the message box without a new focus-in of the field, so its
+  // text is selected here: what is typed next replaces the refused text.
+  SelectFieldText(field);
+}
+
+void frmClientInfo::SelectFieldText(InfoField field) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Field(field)))
+    edit->selectAll();
+  else if (QLineEdit* edit = List(field)->lineEdit())
+    edit->selectAll();
 }
 
 void frmClientInfo::EnterKey(InfoField field) {
@@ -375,6 +387,9 @@ bool frmClientInfo::ListKey(InfoField field, QKeyEvent* key) {
     combo->setCurrentIndex(-1);
     combo->clearEditText();
     ui_.beep();
+    // The emptied text matches no item, so the list opens for a choice, as after a key
+    // that matches nothing.
+    combo->showPopup();
   }
   return true;
 }
@@ -508,6 +523,9 @@ void frmClientInfo::InformationOk() {
 }
 
 void frmClientInfo::reject() {
+  // Escape, Cancel Input and the frame's close all come here: typed details go only when the
+  // user says so.
+  if (!closing_ && loaded_ && Values() != opening_ && !ConfirmDiscard(dialogs(), this)) return;
   closing_ = true;
   MenuWindow::reject();
 }

@@ -2,7 +2,8 @@
 // The client information form: the seven details of a new client, of the selected client in
 // edit mode (at most three changes over all openings) or of a client read from a scanned
 // sheet. Enter moves from field to field and checks each one; Information OK stores the
-// details (exec() gives Accepted), Cancel Input, Escape and the close box leave them (Rejected).
+// details (exec() gives Accepted), Cancel Input, Escape and the close box leave them (Rejected),
+// asking first when a field was changed.
 #include <array>
 
 #include "clients/ClientInfoEdits.h"
@@ -50,6 +51,7 @@ class frmClientInfo : public MenuWindow {
   // The Enter and Tab rule of a field: moves on, or reports the field and keeps the focus.
   void EnterKey(InfoField field);
   void FieldError(InfoField field);
+  void SelectFieldText(InfoField field);
   void MoveFocusTo(QWidget* target);
   bool TextKey(InfoField field, QKeyEvent* key);
   bool ListKey(InfoField field, QKeyEvent* key);
@@ -75,7 +77,8 @@ class frmClientInfo : public MenuWindow {
   std::array<QLabel*, 7> labels_{};   // by InfoField
 
   EditBaselines baselines_;
-  int focusedField_ = -1;  // the field whose focus-in was handled last
+  ClientInfoValues opening_;  // the fields as the form opened, to know whether anything was typed
+  int focusedField_ = -1;     // the field whose focus-in was handled last
   bool loaded_ = false;
   bool opened_ = false;
   bool closing_ = false;

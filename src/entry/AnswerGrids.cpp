@@ -71,13 +71,28 @@ int GridWidthTwips(AnswerType type) {
   }
 }
 
+QString SectionCaption(int index, const AnswerGrid& grid) {
+  QString caption = QStringLiteral("Section %1").arg(index + 1);
+  if (grid.items.empty()) return caption;
+  const int first = grid.items.front();
+  const int last = grid.items.back();
+  if (grid.items.size() == 1) return caption + QStringLiteral(" (item %1)").arg(first);
+  bool consecutive = true;
+  for (size_t i = 1; i < grid.items.size(); ++i) consecutive = consecutive && grid.items[i] == grid.items[i - 1] + 1;
+  // Items scattered over the bank cannot be named as one range: say how many and where.
+  if (!consecutive)
+    return caption + QStringLiteral(" (%1 items, %2 to %3)").arg(grid.items.size()).arg(first).arg(last);
+  return caption + QStringLiteral(" (items %1-%2)").arg(first).arg(last);
+}
+
 std::vector<AnswerGrid> BuildAnswerGrids(const std::vector<QuestionRow>& questions) {
   std::vector<AnswerGrid> grids;
   for (const QuestionRow& question : questions) {
     if (question.id < 1 || question.id > kItemCount) continue;
     const AnswerType type = AnswerTypeOf(question.answer2);
     auto grid = std::find_if(grids.begin(), grids.end(), [type](const AnswerGrid& g) { return g.type == type; });
-    if (grid == grids.end()) grid = grids.insert(grids.end(), AnswerGrid{type, {}});
+    if (grid == grids.end())
+      grid = grids.insert(grids.end(), AnswerGrid{type, {}, question.answers.mid(0, AnswerColumns(type))});
     grid->items.push_back(question.id);
   }
   return grids;
@@ -89,7 +104,13 @@ Result<std::vector<QuestionRow>> ReadQuestionRows(ProgramDb& db) {
   if (!bank) return bank.error();
   std::vector<QuestionRow> questions;
   questions.reserve(kItemCount);
-  for (int i = 0; i < kItemCount; ++i) questions.push_back({(*bank)[i].ID, (*bank)[i].Answers[1]});
+  for (int i = 0; i < kItemCount; ++i) {
+    const QuestionItem& item = (*bank)[i];
+    QStringList answers;
+    for (const QString& answer : item.Answers) answers << answer.trimmed();
+    while (!answers.isEmpty() && answers.last().isEmpty()) answers.removeLast();
+    questions.push_back({item.ID, item.Answers[1], answers});
+  }
   return questions;
 }
 

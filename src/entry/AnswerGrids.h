@@ -32,16 +32,25 @@ inline constexpr int kGridHeightTwips = 4395;  // about 17 item rows
 inline constexpr int kGridGapTwips = 200;
 
 struct QuestionRow {
+  QuestionRow() = default;
+  QuestionRow(int id_, QString answer2_, QStringList answers_ = {})
+      : id(id_), answer2(std::move(answer2_)), answers(std::move(answers_)) {}
   int id = 0;
   QString answer2;
+  QStringList answers;  // ANSWER1 onwards, up to the last one that is not empty
 };
 
 struct AnswerGrid {
   AnswerType type;
   std::vector<int> items;  // item numbers, one per row, in bank order
+  QStringList captions;    // the answers of the grid's first item, one per column
   int Columns() const { return AnswerColumns(type); }
   int Rows() const { return static_cast<int>(items.size()); }
 };
+
+// The label over grid `index` (0-based), naming the items it holds as the user finds them
+// on the paper sheet: "Section 1 (items 1-97)".
+QString SectionCaption(int index, const AnswerGrid& grid);
 
 // Groups the bank's rows into grids. Rows whose ID is not an item number (1 to 105) have no
 // answer to show or store and are left out.

@@ -36,7 +36,10 @@ QString ItemList(const std::vector<int>& items) {
 }
 
 ResponseEntry::ResponseEntry(std::vector<AnswerGrid> grids, const QString& responses)
-    : grids_(std::move(grids)), rows_(grids_.size(), 0), responses_(responses.leftJustified(kItemCount, ' ')) {
+    : grids_(std::move(grids)),
+      rows_(grids_.size(), 0),
+      responses_(responses.leftJustified(kItemCount, ' ')),
+      original_(responses_) {
   for (const AnswerGrid& grid : grids_) {
     for (int item : grid.items) {
       const QChar code = responses_[item - 1];

@@ -58,6 +58,8 @@ class ResponseEntry {
 
   // The 105 characters to store; items without a row keep what they held.
   const QString& Responses() const { return responses_; }
+  // Whether the keyed answers differ from those the entry started with.
+  bool Changed() const { return responses_ != original_; }
 
  private:
   bool LastGrid() const { return active_ + 1 == GridCount(); }
@@ -67,6 +69,7 @@ class ResponseEntry {
   std::vector<int> rows_;
   int active_ = 0;
   QString responses_;
+  QString original_;
   std::vector<int> unshown_;
 };
 

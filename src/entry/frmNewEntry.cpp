@@ -15,6 +15,7 @@
 
 #include "base/ProgramDb.h"
 #include "entry/SpokenGrid.h"
+#include "widgets/DiscardQuestion.h"
 #include "widgets/Twips.h"
 
 namespace voxa {
@@ -78,7 +79,7 @@ frmNewEntry::frmNewEntry(UiContext& ui, EntryMode mode, QWidget* parent) : MenuW
     row->addStretch(1);
     for (int index = 0; index < entry_->GridCount(); ++index) {
       auto* column = new QVBoxLayout;
-      auto* label = new QLabel("Section " + QString::number(index + 1), frEntry);
+      auto* label = new QLabel(SectionCaption(index, entry_->Grid(index)), frEntry);
       label->setObjectName(QStringLiteral("lblSection_%1").arg(index));
       sections_.push_back(label);
       column->addWidget(label);
@@ -376,6 +377,9 @@ void frmNewEntry::Save() {
 
 void frmNewEntry::reject() {
   if (!finished_) {
+    // Escape, Cancel and the frame's close all come here: keyed answers go only when the
+    // user says so.
+    if (entry_ && entry_->Changed() && !ConfirmDiscard(dialogs(), this)) return;
     finished_ = true;
     // An abandoned new client leaves nothing behind, in the file or in memory.
     if (mode_ != EntryMode::Edit) {

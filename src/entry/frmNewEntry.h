@@ -2,7 +2,7 @@
 // Keying the answers of a paper answer sheet (or reviewing scanned ones) for CurrentClient:
 // one grid per kind of answer, each item a row, a digit marks the item and moves on.
 // Save stores the 105 answers in the client file; Cancel, Escape and closing the window
-// store nothing.
+// store nothing, and ask first when answers were keyed.
 #include <QString>
 #include <memory>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/DiscardQuestion.h"
 #include "widgets/MenuButtons.h"
 #include "widgets/WindowRoutines.h"
 
@@ -200,6 +201,14 @@ void frmVerify::Complete(const QString& message, const QString& title) {
     dialogs().Message(this, message, MsgButtons::Ok, MsgIcon::None, title);
   }
   accept();
+}
+
+void frmVerify::reject() {
+  // Cancel, Escape and the frame's close: answers keyed for the check go only when the user
+  // says so.
+  const bool keyed = model_ && (model_->VerifyPosition() > 1 || model_->CorrectionPass());
+  if (keyed && result() != QDialog::Accepted && !ConfirmDiscard(dialogs(), this)) return;
+  VoxaDialog::reject();
 }
 
 }  // namespace voxa

@@ -26,6 +26,10 @@ class frmVerify : public VoxaDialog {
   void Activate() override;
   const Verification& model() const { return *model_; }
 
+ public slots:
+  // Cancel, Escape and the window's close all end here.
+  void reject() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* e) override;

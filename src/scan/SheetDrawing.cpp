@@ -1,5 +1,7 @@
 #include "scan/SheetDrawing.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
@@ -7,6 +9,7 @@
 #include <QPdfWriter>
 
 #include "base/ClientRecord.h"
+#include "scan/SheetSections.h"
 
 namespace voxa {
 
@@ -69,18 +72,47 @@ void ChoiceRow(QPainter& p, const ScanLocation& l, const QString& caption, const
   }
 }
 
+// An item: its number, and its bubbles numbered as the answers are keyed in the grid.
 void ItemRow(QPainter& p, const ScanLocation& l, int item) {
   const QPointF first = Centre(l, true, 0);
   Text(p, QRectF(first.x() - 46, first.y() - 10, 32, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(item), 11,
        true);
+  for (int i = 0; i < l.dimx; ++i) Bubble(p, Centre(l, true, i), QString::number(i + 1));
+}
+
+// The answer captions over the bubbles of an item row that heads a column of a section.
+void AnswerCaptions(QPainter& p, const ScanLocation& l, const QStringList& captions) {
   for (int i = 0; i < l.dimx; ++i) {
-    const QString label = l.dimx == 2 ? QString(i == 0 ? "T" : "F") : QString::number(i + 1);
-    Bubble(p, Centre(l, true, i), label);
+    const QPointF c = Centre(l, true, i);
+    const double w = std::max(l.dx + 4, 28.0);
+    Text(p, QRectF(c.x() - w / 2, c.y() - 38, w, 26), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+         captions.value(i, QString::number(i + 1)), 8);
+  }
+}
+
+// A section of the grid as one block: its label over the first column, the answer captions
+// over each column it takes, its items top to bottom.
+void Section(QPainter& p, const std::vector<ScanLocation>& layout, int index, const AnswerGrid& section) {
+  double columnX = -1;
+  bool first = true;
+  for (int item : section.items) {
+    if (item < 1 || item > kItemCount) continue;
+    const ScanLocation& l = layout[L::kItemFirstRecord + item - 1];
+    const QPointF bubble = Centre(l, true, 0);
+    if (first) {
+      Text(p, QRectF(bubble.x() - 46, bubble.y() - 58, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,
+           SectionCaption(index, section), 12, true);
+      first = false;
+    }
+    // A new column (the positions come from polar numbers: equal within a pixel).
+    if (std::abs(bubble.x() - columnX) > 1) AnswerCaptions(p, l, section.captions);
+    columnX = bubble.x();
+    ItemRow(p, l, item);
   }
 }
 }  // namespace
 
-void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout) {
+void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout, const std::vector<AnswerGrid>& sections) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -109,13 +141,8 @@ void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout) {
     ChoiceRow(p, layout[L::kRaceRecord], "ETHNICITY (RACE)", ClientCodes::RaceTexts().mid(1));
     ChoiceRow(p, layout[L::kEducationRecord], "EDUCATION", ClientCodes::EducationTexts().mid(1));
 
-    for (int item = 1; item <= kItemCount; ++item) ItemRow(p, layout[L::kItemFirstRecord + item - 1], item);
-    const QPointF items = Centre(layout[L::kItemFirstRecord], true, 0);
-    Text(p, QRectF(items.x() - 46, items.y() - 40, 460, 18), Qt::AlignLeft | Qt::AlignVCenter,
-         "ITEMS 1 TO 97:   T = True or Yes     F = False or No", 12, true);
-    const QPointF choices = Centre(layout[L::kItemFirstRecord + 97], true, 0);
-    Text(p, QRectF(choices.x() - 46, choices.y() - 40, 180, 18), Qt::AlignLeft | Qt::AlignVCenter, "ITEMS 98 TO 105",
-         12, true);
+    const std::vector<AnswerGrid> blocks = sections.empty() ? SectionsFromLayout(layout) : sections;
+    for (size_t s = 0; s < blocks.size(); ++s) Section(p, layout, static_cast<int>(s), blocks[s]);
   }
   Text(p, QRectF(60, 1340, width - 120, 36), Qt::AlignCenter | Qt::TextWordWrap,
        "Use a No. 2 pencil. Fill each circle completely and erase changes cleanly. "
@@ -124,18 +151,19 @@ void DrawAnswerSheet(QPainter& p, const std::vector<ScanLocation>& layout) {
   p.restore();
 }
 
-QImage BlankSheetImage(const std::vector<ScanLocation>& layout) {
+QImage BlankSheetImage(const std::vector<ScanLocation>& layout, const std::vector<AnswerGrid>& sections) {
   QImage image(L::kPageWidth, L::kPageHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   const int dotsPerMeter = qRound(L::kDpi / 0.0254);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   QPainter p(&image);
-  DrawAnswerSheet(p, layout);
+  DrawAnswerSheet(p, layout, sections);
   return image;
 }
 
-Status WriteBlankSheet(const std::vector<ScanLocation>& layout, const QString& path) {
+Status WriteBlankSheet(const std::vector<ScanLocation>& layout, const std::vector<AnswerGrid>& sections,
+                       const QString& path) {
   if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0) {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::Legal));
@@ -145,14 +173,14 @@ Status WriteBlankSheet(const std::vector<ScanLocation>& layout, const QString& p
     writer.setCreator("VOXA");
     QPainter p;
     if (!p.begin(&writer)) return MakeError(QStringLiteral("Cannot write the PDF file '%1'").arg(path));
-    DrawAnswerSheet(p, layout);
+    DrawAnswerSheet(p, layout, sections);
     if (!p.end()) return MakeError(QStringLiteral("Cannot write the PDF file '%1'").arg(path));
     return {};
   }
   QImageWriter writer(path);
   if (!QImageWriter::supportedImageFormats().contains(QFileInfo(path).suffix().toLower().toLatin1()))
     return MakeError(QStringLiteral("Cannot write '%1': give a name ending in .pdf, .png, .bmp or .pnm").arg(path));
-  if (!writer.write(BlankSheetImage(layout)))
+  if (!writer.write(BlankSheetImage(layout, sections)))
     return MakeError(QStringLiteral("Cannot write the image file '%1': %2").arg(path, writer.errorString()));
   return {};
 }

@@ -133,7 +133,9 @@ void frmMainMenu::Activate() {
   UpdateEditButton();
   RefreshNameDisplay();
   menu_->Button(kAdd)->setEnabled(!state_.clients.Full());
-  menu_->Button(kEdit)->setEnabled(false);
+  // A rebuilt list has no selection, so Edit is off; where the list kept the current client
+  // selected (after Edit and Supervisor Options) Edit stays usable for the client it shows.
+  UpdateEditButton();
   if (state_.UnloadOthersOnActivate) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != this && w->isVisible() && qobject_cast<QDialog*>(w) && w->objectName() != "frmMainMenu") w->close();

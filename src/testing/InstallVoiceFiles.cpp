@@ -37,8 +37,10 @@ void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
       MakeVoiceFiles(state.ProgramFolder, soundFolder, Languages(state.ProgramFolder), [&](const VoiceProgress& p) {
         progress.setMaximum(std::max(p.total, 1));
         progress.setValue(p.done);
-        progress.setLabelText(
-            QStringLiteral("Speaking the %1 texts: %2 of %3 files").arg(p.language).arg(p.done).arg(p.total));
+        progress.setLabelText(QStringLiteral("Speaking the %1 texts: %2 of %3 files")
+                                  .arg(p.language)
+                                  .arg(p.languageDone)
+                                  .arg(p.languageTotal));
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
       });

@@ -94,14 +94,17 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
     const QString dir = SoundDir(soundFolder, language);
     if (!QDir().mkpath(dir))
       return MakeError(QStringLiteral("Cannot create the sound folder '%1'.").arg(dir), ErrorKind::NotFound);
+    const int languageTotal = static_cast<int>(texts.size());
+    int languageDone = 0;
     for (const VoiceText& voice : texts) {
-      if (progress && !progress({language, done, total})) {
+      if (progress && !progress({language, done, total, languageDone, languageTotal})) {
         run.cancelled = true;
         return run;
       }
       if (const QString problem = VoiceFileProblem(dir, voice); !problem.isEmpty()) {
         run.skipped << QStringLiteral("%1 (%2) was not made: %3.").arg(voice.fileName.left(60), language, problem);
         ++done;
+        ++languageDone;
         continue;
       }
       auto samples = (*engine)->Synthesize(voice.text);
@@ -114,9 +117,11 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
         return s.error();
       ++run.written;
       ++done;
+      ++languageDone;
     }
   }
-  if (progress) progress({languages.last(), done, total});
+  const int lastTotal = work.empty() ? 0 : static_cast<int>(work.back().second.size());
+  if (progress) progress({languages.last(), done, total, lastTotal, lastTotal});
   return run;
 }
 

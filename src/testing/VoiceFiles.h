@@ -30,6 +30,8 @@ struct VoiceProgress {
   QString language;
   int done = 0;  // files finished so far, all languages counted
   int total = 0;
+  int languageDone = 0;  // the same for `language` alone, as the user is told
+  int languageTotal = 0;
 };
 // Called before each file and once at the end; returning false stops the run.
 using VoiceProgressFn = std::function<bool(const VoiceProgress&)>;

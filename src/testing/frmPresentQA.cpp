@@ -13,6 +13,7 @@
 #include "testing/AudioPlayer.h"
 #include "testing/PresentationTexts.h"
 #include "testing/SoundPaths.h"
+#include "testing/StoreFinishedTest.h"
 #include "testing/TestInstructions.h"
 #include "testing/VoiceFiles.h"
 #include "widgets/WindowRoutines.h"
@@ -193,7 +194,12 @@ void frmPresentQA::LeaveInstructions() {
     return;
   }
   msgPanel()->setText(TextsFor(language_).afterInstructions);
-  txtQuestion_->setFocus(Qt::OtherFocusReason);
+  // Hiding the instructions may already have handed the focus to the question box, which then
+  // gets no new focus-in: its handling (help line with F10, colours, statement read) runs here.
+  if (txtQuestion_->hasFocus())
+    QuestionFocusIn();
+  else
+    txtQuestion_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPresentQA::GetNextQuestion() {
@@ -287,20 +293,10 @@ void frmPresentQA::EmergencyExit() {
 void frmPresentQA::StoreAnswers() {
   ClientStore& clients = state().clients;
   clients.Current().Set(ClientField::Responses, model_->ResponseString());
-  for (;;) {
-    const Status written = clients.WriteClientRecord(clients.CurrentClient);
-    if (written) break;
-    // The answers are counted only once they are on disk; staff may fix the medium and retry.
-    const MsgAnswer answer = dialogs().Message(
-        this,
-        QStringLiteral("The answers could not be saved.\n\n%1\n\nPress OK to try again, or Cancel to discard this "
-                       "test.")
-            .arg(written.error().message),
-        MsgButtons::OkCancel, MsgIcon::Critical, QStringLiteral("Data Disk Error"));
-    if (answer != MsgAnswer::Ok) {
-      EmergencyExit();
-      return;
-    }
+  // The answers are counted only once they are in the data folder's client file.
+  if (StoreFinishedTest(ui_, this) != StoreOutcome::Written) {
+    EmergencyExit();
+    return;
   }
   clients.CommitNewClient();
   state().ListRefreshEnabled = true;

@@ -16,6 +16,8 @@ MsgPanel::MsgPanel(QWidget* parent) : QLabel(parent) {
   setMinimumHeight(24);
   setIndent(6);
   InstallSpokenConventions();
+  // A long help line (the Spanish ones are) wraps rather than being cut at the window's edge.
+  setWordWrap(true);
 }
 
 void MsgPanel::setText(const QString& text) {

@@ -16,8 +16,18 @@ void CenterForm(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect s = screen->availableGeometry();
-  const QSize size = window->frameGeometry().size().isValid() ? window->frameGeometry().size() : window->size();
-  window->move(s.x() + s.width() / 2 - size.width() / 2, s.y() + s.height() / 2 - size.height() / 2);
+  QSize size = window->frameGeometry().size().isValid() ? window->frameGeometry().size() : window->size();
+  // A window larger than the screen (large fonts, a scale factor) is made to fit, so that its
+  // menu and help line stay in sight.
+  if (size.width() > s.width() || size.height() > s.height()) {
+    const QSize frame = size - window->size();
+    window->resize((size.boundedTo(s.size()) - frame).expandedTo(window->minimumSize()));
+    size = window->size() + frame;
+  }
+  // Centred, and never placed beyond the available area's top left corner.
+  const int x = s.x() + s.width() / 2 - size.width() / 2;
+  const int y = s.y() + s.height() / 2 - size.height() / 2;
+  window->move(std::max(x, s.x()), std::max(y, s.y()));
 }
 
 void MouseWait() {

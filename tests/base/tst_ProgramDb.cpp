@@ -55,10 +55,11 @@ void tst_ProgramDb::questionBankShape() {
     QVERIFY(!r.Value("QuestionAudio").toString().trimmed().isEmpty());
   }
   QCOMPARE(item, 105);
-  // True or Yes is always the first answer of a statement.
+  // True or Yes is always the first answer of a statement; in Spanish the word the section 1
+  // instructions use, «Cierto».
   r.MoveFirst();
   const QStringList first =
-      table == "English" ? QStringList{"True", "Yes"} : QStringList{"Verdadero", QString::fromUtf8("Sí")};
+      table == "English" ? QStringList{"True", "Yes"} : QStringList{"Cierto", QString::fromUtf8("Sí")};
   QVERIFY(first.contains(r.Value("ANSWER1").toString()));
 }
 

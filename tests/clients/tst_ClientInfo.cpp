@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "clients/frmClientInfo.h"
@@ -85,6 +86,11 @@ struct FormFixture : UiFixture {
     Run(keys, ClientInfoMode::Edit);
   }
   const ClientRecord& NewSlot() { return state.clients.Slot(state.clients.ClientCount + 1); }
+  // Escape on a form with typed fields: the question before discarding them, answered Yes.
+  void EscapeDiscarding() {
+    dialogs.answers.push_back(MsgAnswer::Yes);
+    PressKey(Qt::Key_Escape);
+  }
 };
 }  // namespace
 
@@ -110,6 +116,12 @@ class tst_ClientInfo : public QObject {
   void escapeCancels();
   void failedWriteKeepsFormOpen();
   void helpLinesAndBoldLabel();
+  void escapeAsksOnlyWhenChanged_data();
+  void escapeAsksOnlyWhenChanged();
+  void fieldTextSelectedAfterError_data();
+  void fieldTextSelectedAfterError();
+  void refusedListKeyOpensTheList_data();
+  void refusedListKeyOpensTheList();
 };
 
 void tst_ClientInfo::ageOnEnter_data() {
@@ -142,7 +154,7 @@ void tst_ClientInfo::ageOnEnter() {
     focusAfter = Focused();
     textAfter = Find<QLineEdit>(w, "txtAge")->text();
     messages = f.dialogs.Texts();
-    if (stored.isEmpty()) return PressKey(Qt::Key_Escape);
+    if (stored.isEmpty()) return f.EscapeDiscarding();
     Enter("1");
     Enter("04152011");
     Enter("1");
@@ -180,13 +192,13 @@ void tst_ClientInfo::ageKeys() {
     TypeText("1");
     PressKey(Qt::Key_Backspace);
     afterBackspace = age->text();
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();
   });
   QCOMPARE(afterN, QString());
   QCOMPARE(messagesAfterN, QStringList{kAgeMessage});
   QCOMPARE(afterBackspace, QString());
   QCOMPARE(f.beeps, beepsBefore + 1);
-  QVERIFY(f.dialogs.shown.empty());
+  QCOMPARE(f.dialogs.Texts(), QStringList{"Discard the answers you keyed for this client?"});
 }
 
 void tst_ClientInfo::nameCharacters_data() {
@@ -228,7 +240,7 @@ void tst_ClientInfo::pastedNameIsFiltered() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("OŁa😀f"));
     PressKey(Qt::Key_V, Qt::ControlModifier);
     name = Find<QLineEdit>(w, "txtName")->text();
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();
   });
   QCOMPARE(name, QString("Oaf"));
   QCOMPARE(f.beeps, 1);
@@ -307,7 +319,7 @@ void tst_ClientInfo::dateOfBirth() {
     Enter(keys);
     focusAfter = Focused();
     messages = f.dialogs.Texts();
-    if (stored.isEmpty()) return PressKey(Qt::Key_Escape);
+    if (stored.isEmpty()) return f.EscapeDiscarding();
     Enter("1");
     Enter("4");
     PressKey(Qt::Key_Return);
@@ -465,9 +477,9 @@ void tst_ClientInfo::okAppliesAgeRule() {
   f.Edit(1, [&](QWidget*) {
     PressKey(Qt::Key_Return);
     focusAfter = Focused();
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();  // the refused age was emptied: a changed field
   });
-  QCOMPARE(f.dialogs.Texts(), QStringList{kAgeMessage});
+  QCOMPARE(f.dialogs.Texts(), (QStringList{kAgeMessage, "Discard the answers you keyed for this client?"}));
   QCOMPARE(focusAfter, QString("txtAge"));
   QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
@@ -481,7 +493,7 @@ void tst_ClientInfo::escapeCancels() {
   f.Edit(1, [&](QWidget*) {
     BackTo("txtName");
     Enter("Zed");
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();
   });
   QVERIFY(!f.accepted);
   QCOMPARE(f.FileBytes(), before);
@@ -500,10 +512,10 @@ void tst_ClientInfo::failedWriteKeepsFormOpen() {
     BackTo("cmdMenuChoice_0");
     PressKey(Qt::Key_Return);
     stillOpen = w->isVisible();
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();
   });
   QVERIFY(stillOpen);
-  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QCOMPARE(f.dialogs.shown.size(), size_t(2));  // the failure, then the question before discarding
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QVERIFY(f.dialogs.shown[0].text.contains("gone"));
   QVERIFY(!f.accepted);
@@ -533,7 +545,7 @@ void tst_ClientInfo::helpLinesAndBoldLabel() {
     okHelp = panel->text();
     BackTo("txtName");
     selected = Find<QLineEdit>(w, "txtName")->selectedText();
-    PressKey(Qt::Key_Escape);
+    f.EscapeDiscarding();
   });
   QCOMPARE(nameHelp, QString("Type client's name (up to 25 characters) or N for Not Available, then press Enter."));
   QVERIFY(nameBold);
@@ -542,6 +554,156 @@ void tst_ClientInfo::helpLinesAndBoldLabel() {
   QVERIFY(dobBold);
   QCOMPARE(okHelp, QString("If information is correct press Enter or press Tab to change an entry."));
   QCOMPARE(selected, QString("Bob"));
+}
+
+void tst_ClientInfo::escapeAsksOnlyWhenChanged_data() {
+  QTest::addColumn<bool>("edit");
+  QTest::addColumn<QString>("typed");  // into the name field
+  QTest::addColumn<QString>("how");    // "escape", "cancel" or "close"
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<bool>("staysOpen");
+  QTest::newRow("new, untouched") << false << ""
+                                  << "escape"
+                                  << "" << 0 << false;
+  QTest::newRow("new, name typed, No") << false << "Bob"
+                                       << "escape"
+                                       << "No" << 1 << true;
+  QTest::newRow("new, name typed, Enter") << false << "Bob"
+                                          << "escape"
+                                          << "" << 1 << true;
+  QTest::newRow("new, name typed, Cancel Input, Yes") << false << "Bob"
+                                                      << "cancel"
+                                                      << "Yes" << 1 << false;
+  QTest::newRow("new, name typed, closed, Yes") << false << "Bob"
+                                                << "close"
+                                                << "Yes" << 1 << false;
+  QTest::newRow("edit, untouched") << true << ""
+                                   << "escape"
+                                   << "" << 0 << false;
+  QTest::newRow("edit, name changed, No") << true << "Zed"
+                                          << "escape"
+                                          << "No" << 1 << true;
+}
+
+void tst_ClientInfo::escapeAsksOnlyWhenChanged() {
+  QFETCH(bool, edit);
+  QFETCH(QString, typed);
+  QFETCH(QString, how);
+  QFETCH(QString, answer);
+  QFETCH(int, questions);
+  QFETCH(bool, staysOpen);
+  FormFixture f;
+  f.LoadClients({Client("Ann")});
+  const QByteArray before = f.FileBytes();
+  if (!answer.isEmpty()) f.dialogs.answers.push_back(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+  bool open = false;
+  QString nameAfter;
+  const auto keys = [&](QWidget* w) {
+    if (!typed.isEmpty()) {
+      if (edit) BackTo("txtName");
+      TypeText(typed);
+    }
+    if (how == "escape") {
+      PressKey(Qt::Key_Escape);
+    } else if (how == "cancel") {
+      Find<QPushButton>(w, "cmdMenuChoice_1")->setFocus();
+      PressKey(Qt::Key_Return);
+    } else {
+      w->close();
+    }
+    open = w->isVisible();
+    nameAfter = Find<QLineEdit>(w, "txtName")->text();
+    if (open) f.EscapeDiscarding();
+  };
+  if (edit)
+    f.Edit(1, keys);
+  else
+    f.Run(keys);
+  QCOMPARE(int(f.dialogs.shown.size()), questions + (staysOpen ? 1 : 0));
+  for (const ShownMessage& m : f.dialogs.shown) {
+    QCOMPARE(m.text, QString("Discard the answers you keyed for this client?"));
+    QCOMPARE(m.buttons, MsgButtons::YesNoDefaultNo);
+  }
+  QCOMPARE(open, staysOpen);
+  if (staysOpen) QVERIFY2(nameAfter.contains(typed), qPrintable(nameAfter));
+  QVERIFY(!f.accepted);
+  QCOMPARE(f.FileBytes(), before);
+}
+
+void tst_ClientInfo::fieldTextSelectedAfterError_data() {
+  QTest::addColumn<int>("fieldsBefore");  // Enter presses with valid entries before the field
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("refused");
+  QTest::addColumn<QString>("selected");
+  QTest::newRow("date of birth") << 4 << "mskDOB"
+                                 << "02302010"
+                                 << "02/30/2010";
+  QTest::newRow("name, blank") << 0 << "txtName"
+                               << "   "
+                               << "   ";
+}
+
+// After the error box the whole refused text is selected: the digits typed next replace it.
+void tst_ClientInfo::fieldTextSelectedAfterError() {
+  QFETCH(int, fieldsBefore);
+  QFETCH(QString, field);
+  QFETCH(QString, refused);
+  QFETCH(QString, selected);
+  FormFixture f;
+  f.LoadClients({});
+  QString selectedAfter, focusAfter, retyped;
+  f.Run([&](QWidget* w) {
+    const QStringList valid{"Bob", "1", "15", "1"};
+    for (int i = 0; i < fieldsBefore; ++i) Enter(valid[i]);
+    Enter(refused);
+    auto* edit = Find<QLineEdit>(w, field);
+    selectedAfter = edit->selectedText();
+    focusAfter = Focused();
+    if (field == "mskDOB") {
+      TypeText("04152011");
+      retyped = edit->text();
+    }
+    f.EscapeDiscarding();
+  });
+  QCOMPARE(focusAfter, field);
+  QCOMPARE(selectedAfter, selected);
+  if (field == "mskDOB") QCOMPARE(retyped, QString("04/15/2011"));
+}
+
+void tst_ClientInfo::refusedListKeyOpensTheList_data() {
+  QTest::addColumn<int>("fieldsBefore");
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<QString>("key");
+  QTest::newRow("sex, a refused key") << 3 << "cmbGender"
+                                      << "x";
+  QTest::newRow("race, a key that matches nothing") << 5 << "cmbRace"
+                                                    << "N";
+  QTest::newRow("education, a refused key") << 6 << "cmbEducation"
+                                            << "H";
+}
+
+// A key that leaves the list without a choice opens its drop-down, in every list.
+void tst_ClientInfo::refusedListKeyOpensTheList() {
+  QFETCH(int, fieldsBefore);
+  QFETCH(QString, list);
+  QFETCH(QString, key);
+  FormFixture f;
+  f.LoadClients({});
+  int index = 0;
+  bool dropDown = false;
+  f.Run([&](QWidget* w) {
+    const QStringList valid{"Bob", "1", "15", "1", "04152011", "1"};
+    for (int i = 0; i < fieldsBefore; ++i) Enter(valid[i]);
+    auto* combo = Find<QComboBox>(w, list);
+    TypeText(key);
+    index = combo->currentIndex();
+    dropDown = combo->view()->isVisible();
+    combo->hidePopup();
+    f.EscapeDiscarding();
+  });
+  QCOMPARE(index, -1);
+  QVERIFY(dropDown);
 }
 
 QTEST_MAIN(tst_ClientInfo)

@@ -88,7 +88,7 @@ void tst_AnswerGrids::demoBankGrids() {
   const auto grids = BuildAnswerGrids(*rows);
   QList<int> shape;
   for (const AnswerGrid& grid : grids) shape << static_cast<int>(grid.type) << grid.Rows();
-  QCOMPARE(shape, (QList<int>{0, 65, 1, 32, 2, 6, 3, 2}));
+  QCOMPARE(shape, (QList<int>{0, 97, 3, 8}));  // True/False items 1-97, then the four answers of 98-105
 }
 
 void tst_AnswerGrids::prepareResponses_data() {

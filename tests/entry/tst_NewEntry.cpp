@@ -18,6 +18,7 @@
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
 #include "entry/frmNewEntry.h"
+#include "scan/SheetSections.h"
 
 using namespace voxa;
 
@@ -66,6 +67,11 @@ class tst_NewEntry : public QObject {
   void init();
   void sectionsInFirstOccurrenceOrder_data();
   void sectionsInFirstOccurrenceOrder();
+  void sampleBankSections_data();
+  void sampleBankSections();
+  void paperSheetKeyedTopToBottom();
+  void escapeAsksOnlyAfterKeying_data();
+  void escapeAsksOnlyAfterKeying();
   void lastItemOfSectionMovesToNextSection();
   void answerKeysByGridType_data();
   void answerKeysByGridType();
@@ -135,15 +141,27 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder_data() {
   QTest::addColumn<QStringList>("headers");  // last header of each grid
   QTest::addColumn<QList<int>>("rows");
   QTest::addColumn<QString>("firstItem");  // of Section 1
-  QTest::newRow("true/false then yes/no") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID > 97"}
-                                          << QStringList{"2", "2"} << QList<int>{65, 40} << "1.";
-  QTest::newRow("yes/no first") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID > 97",
+  QTest::addColumn<QStringList>("labels");
+  QTest::newRow("true/false then yes/no")
+      << QStringList{"DELETE FROM English WHERE ID > 97", "UPDATE English SET ANSWER2='No' WHERE ID > 65"}
+      << QStringList{"2", "2"} << QList<int>{65, 32} << "1."
+      << QStringList{"Section 1 (items 1-65)", "Section 2 (items 66-97)"};
+  QTest::newRow("yes/no first") << QStringList{"DELETE FROM English WHERE ID > 97",
                                                "UPDATE English SET ANSWER2='No' WHERE ID = 1"}
-                                << QStringList{"2", "2"} << QList<int>{41, 64} << "1.";
-  QTest::newRow("demo bank") << QStringList{} << QStringList{"2", "2", "4", "4"} << QList<int>{65, 32, 6, 2} << "1.";
+                                << QStringList{"2", "2"} << QList<int>{1, 96} << "1."
+                                << QStringList{"Section 1 (item 1)", "Section 2 (items 2-97)"};
+  QTest::newRow("sample bank") << QStringList{} << QStringList{"2", "4"} << QList<int>{97, 8} << "1."
+                               << QStringList{"Section 1 (items 1-97)", "Section 2 (items 98-105)"};
   QTest::newRow("five-answer kinds") << QStringList{"UPDATE English SET ANSWER2='Mostly True' WHERE ID = 98",
                                                     "UPDATE English SET ANSWER2='Often' WHERE ID > 98"}
-                                     << QStringList{"2", "2", "5", "5"} << QList<int>{65, 32, 1, 7} << "1.";
+                                     << QStringList{"2", "5", "5"} << QList<int>{97, 1, 7} << "1."
+                                     << QStringList{"Section 1 (items 1-97)", "Section 2 (item 98)",
+                                                    "Section 3 (items 99-105)"};
+  // Items of one kind scattered over the bank cannot be named as a range.
+  QTest::newRow("scattered") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID % 3 = 0 AND ID < 98"}
+                             << QStringList{"2", "2", "4"} << QList<int>{65, 32, 8} << "1."
+                             << QStringList{"Section 1 (65 items, 1 to 97)", "Section 2 (32 items, 3 to 96)",
+                                            "Section 3 (items 98-105)"};
 }
 
 void tst_NewEntry::sectionsInFirstOccurrenceOrder() {
@@ -151,14 +169,14 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder() {
   QFETCH(QStringList, headers);
   QFETCH(QList<int>, rows);
   QFETCH(QString, firstItem);
+  QFETCH(QStringList, labels);
   EditBank(Bank(), bankEdits);
   LoadEdit(QString(105, '0'));
   frmNewEntry window(f_->ui, mode_);
   QCOMPARE(window.GridCount(), headers.size());
   for (int i = 0; i < window.GridCount(); ++i) {
     QTableWidget* grid = Find<QTableWidget>(&window, QStringLiteral("grdResponses_%1").arg(i));
-    QCOMPARE(Find<QLabel>(&window, QStringLiteral("lblSection_%1").arg(i))->text(),
-             QStringLiteral("Section %1").arg(i + 1));
+    QCOMPARE(Find<QLabel>(&window, QStringLiteral("lblSection_%1").arg(i))->text(), labels[i]);
     QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Num"));
     QCOMPARE(grid->horizontalHeaderItem(grid->columnCount() - 1)->text(), headers[i]);
     QCOMPARE(grid->rowCount(), rows[i]);
@@ -166,6 +184,112 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder() {
   QCOMPARE(Cell(window.Grid(0), 0, 0), firstItem);
   QCOMPARE(QApplication::focusWidget() == window.Grid(0) || window.focusWidget() == window.Grid(0), true);
   QCOMPARE(window.windowTitle(), QString("Client Responses"));
+}
+
+// The sections of the sample bank are runs of items, each the block of its kind on the sheet.
+void tst_NewEntry::sampleBankSections_data() {
+  QTest::addColumn<int>("section");
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("last");
+  QTest::addColumn<int>("answers");
+  QTest::newRow("Section 1: True/False") << 0 << 1 << 97 << 2;
+  QTest::newRow("Section 2: four answers") << 1 << 98 << 105 << 4;
+}
+
+void tst_NewEntry::sampleBankSections() {
+  QFETCH(int, section);
+  QFETCH(int, first);
+  QFETCH(int, last);
+  QFETCH(int, answers);
+  LoadEdit(QString(105, '0'));
+  frmNewEntry window(f_->ui);
+  QCOMPARE(window.GridCount(), 2);
+  std::vector<int> range;
+  for (int item = first; item <= last; ++item) range.push_back(item);
+  QCOMPARE(window.entry()->Grid(section).items, range);
+  QCOMPARE(window.entry()->Grid(section).Columns(), answers);
+  QCOMPARE(Find<QLabel>(&window, QStringLiteral("lblSection_%1").arg(section))->text(),
+           QStringLiteral("Section %1 (items %2-%3)").arg(section + 1).arg(first).arg(last));
+}
+
+// The answers of a paper sheet, read off it top to bottom and column by column as the sheet
+// layout of the program database places the items, keyed without looking at the grid: every
+// answer lands on its item.
+void tst_NewEntry::paperSheetKeyedTopToBottom() {
+  std::vector<int> sheetOrder;
+  {
+    auto db = ProgramDb::Open(Bank());
+    QVERIFY(db.ok());
+    auto layout = LoadScanLayout(**db);
+    QVERIFY(layout.ok());
+    sheetOrder = SheetItemOrder(*layout);
+  }
+  QCOMPARE(sheetOrder.size(), size_t(105));
+  // What the client marked: item n's answer, 1 to 2 on the True/False items, 1 to 4 after.
+  QString paper(105, '0');
+  for (int item = 1; item <= 105; ++item) paper[item - 1] = QChar('1' + (item * 7) % (item <= 97 ? 2 : 4));
+  LoadNew();
+  Run([&](frmNewEntry* w) {
+    for (int item : sheetOrder) TypeText(QString(paper[item - 1]));
+    QTest::keyClick(Find<QPushButton>(w, "cmdMenuChoice_0"), Qt::Key_Return);
+  });
+  QCOMPARE(QString::fromLatin1(FileResponses(3)), paper);
+  QCOMPARE(beeps_, 1);  // only the last item, where the cursor stays
+  QCOMPARE(f_->dialogs.Texts(), QStringList{});
+}
+
+void tst_NewEntry::escapeAsksOnlyAfterKeying_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("answer");  // to the question, if any: "Yes", "No" or Enter ("")
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<bool>("staysOpen");
+  QTest::newRow("untouched") << ""
+                             << "" << 0 << false;
+  QTest::newRow("moved only") << "down"
+                              << "" << 0 << false;
+  QTest::newRow("stored answer keyed again") << "2"
+                                             << "" << 0 << false;
+  QTest::newRow("one answer, No") << "1"
+                                  << "No" << 1 << true;
+  QTest::newRow("one answer, Enter") << "1"
+                                     << "" << 1 << true;
+  QTest::newRow("one answer, Yes") << "1"
+                                   << "Yes" << 1 << false;
+}
+
+void tst_NewEntry::escapeAsksOnlyAfterKeying() {
+  QFETCH(QString, keys);
+  QFETCH(QString, answer);
+  QFETCH(int, questions);
+  QFETCH(bool, staysOpen);
+  LoadEdit(QString(105, '2'));
+  const QByteArray before = FileBytes();
+  if (!answer.isEmpty()) f_->dialogs.answers.push_back(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+  bool open = false;
+  QString keptMark;
+  Run([&](frmNewEntry* w) {
+    if (keys == "down")
+      PressKey(Qt::Key_Down);
+    else if (!keys.isEmpty())
+      TypeText(keys);
+    PressKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    open = w->isVisible();
+    keptMark = Cell(w->Grid(0), 0, 1);
+    if (open) {
+      f_->dialogs.answers.push_back(MsgAnswer::Yes);
+      PressKey(Qt::Key_Escape);
+    }
+  });
+  QCOMPARE(int(f_->dialogs.shown.size()), questions + (staysOpen ? 1 : 0));
+  for (const ShownMessage& m : f_->dialogs.shown) {
+    QCOMPARE(m.text, QString("Discard the answers you keyed for this client?"));
+    QCOMPARE(m.buttons, MsgButtons::YesNoDefaultNo);
+    QCOMPARE(m.icon, MsgIcon::Question);
+  }
+  QCOMPARE(open, staysOpen);
+  if (staysOpen) QCOMPARE(keptMark, QString("X"));  // the keyed answer is still there
+  QCOMPARE(FileBytes(), before);
 }
 
 void tst_NewEntry::lastItemOfSectionMovesToNextSection() {
@@ -183,6 +307,7 @@ void tst_NewEntry::lastItemOfSectionMovesToNextSection() {
     focused = QApplication::focusWidget()->objectName();
     section2Row = w->Grid(1)->currentRow();
     nextBack = Back(w->Grid(1), 0, 1);
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard the keyed answer
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(mark, QString("X"));
@@ -213,7 +338,8 @@ void tst_NewEntry::answerKeysByGridType() {
   QFETCH(QString, key);
   QFETCH(bool, accepted);
   // Sections: true/false, yes/no, four-answer (items 98-101), five-answer (102-105).
-  EditBank(Bank(), {"UPDATE English SET ANSWER2='Other' WHERE ID BETWEEN 98 AND 101",
+  EditBank(Bank(), {"UPDATE English SET ANSWER2='No' WHERE ID BETWEEN 66 AND 97",
+                    "UPDATE English SET ANSWER2='Other' WHERE ID BETWEEN 98 AND 101",
                     "UPDATE English SET ANSWER2='Mostly True' WHERE ID > 101"});
   LoadEdit(QString(105, '0'));
   QString firstMark;
@@ -226,9 +352,11 @@ void tst_NewEntry::answerKeysByGridType() {
     for (int column = 1; column < grid->columnCount(); ++column)
       firstMark += Cell(grid, 0, column).isEmpty() ? "." : "X";
     row = grid->currentRow();
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard the keyed answer, if one was taken
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(beeps_, accepted ? 0 : 1);
+  QCOMPARE(f_->dialogs.shown.size(), size_t(accepted ? 1 : 0));
   QCOMPARE(row, accepted ? 1 : 0);
   QCOMPARE(firstMark.contains('X'), accepted);
 }
@@ -263,7 +391,7 @@ void tst_NewEntry::upCrossesSectionsAndBeepsAtTheTop() {
   });
   QCOMPARE(beepsAtTop, 1);
   QCOMPARE(afterUp, QString("grdResponses_0"));
-  QCOMPARE(rowAfterUp, 64);
+  QCOMPARE(rowAfterUp, 96);
   QCOMPARE(beeps_, 1);
 }
 
@@ -282,9 +410,9 @@ void tst_NewEntry::lastItemBeepsAndStays() {
     QTest::keyClick(Find<QPushButton>(w, "cmdMenuChoice_0"), Qt::Key_Return);
   });
   QCOMPARE(beeps_, 2);
-  QCOMPARE(row, 1);
+  QCOMPARE(row, 7);
   QCOMPARE(mark, QString("X"));
-  QCOMPARE(FileResponses(2).at(101), '3');  // the demo bank's last grid ("Sometimes") holds items 100 and 102
+  QCOMPARE(FileResponses(2).at(104), '3');  // the sample bank's last grid holds items 98 to 105
 }
 
 void tst_NewEntry::legendsAndHelpLines() {
@@ -297,8 +425,7 @@ void tst_NewEntry::legendsAndHelpLines() {
     }
     PressKey(Qt::Key_Escape);
   });
-  QCOMPARE(lines, (QStringList{"0=No answer, 1=True, 2=False, Tab=Next grid", "0=No answer, 1=Yes, 2=No, Tab=Next grid",
-                               "0=No answer, 1=1, 2=2,  3=3, 4=4, Tab=Next grid",
+  QCOMPARE(lines, (QStringList{"0=No answer, 1=True, 2=False, Tab=Next grid",
                                "0=No answer, 1=Rare/Never, 2=Sometimes, 3=Often, 4=Very Often, Tab=Next grid",
                                "SAVE data, close this window and return to Main Menu",
                                "DISCARD data, close this window and return to Main Menu"}));
@@ -314,8 +441,8 @@ void tst_NewEntry::saveWritesAllAnswers_data() {
 // (items 98 to 105 made yes/no ones), so that two Tabs reach Save.
 void tst_NewEntry::saveWritesAllAnswers() {
   QFETCH(bool, newClient);
-  EditBank(Bank(), {"UPDATE English SET ANSWER2='No' WHERE ID > 97"});
-  const QString stored = QString(97, '0') + "12121212";
+  EditBank(Bank(), {"DELETE FROM English WHERE ID > 97", "UPDATE English SET ANSWER2='No' WHERE ID > 65"});
+  const QString stored = QString(97, '0') + "12341234";
   if (newClient) {
     LoadNew();
     f_->state.clients.Current().Set(ClientField::Responses, stored);
@@ -375,12 +502,9 @@ void tst_NewEntry::cancelWritesNothing() {
   const QByteArray before = FileBytes();
   Run([&](frmNewEntry* w) {
     TypeText("1111");
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard the keyed answers
     if (how == "cancel") {
-      PressKey(Qt::Key_Tab);
-      PressKey(Qt::Key_Tab);
-      PressKey(Qt::Key_Tab);
-      PressKey(Qt::Key_Tab);
-      PressKey(Qt::Key_Tab);
+      for (int i = 0; i < w->GridCount() + 1; ++i) PressKey(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdMenuChoice_1"));
       PressKey(Qt::Key_Return);
     } else if (how == "escape") {
@@ -392,6 +516,7 @@ void tst_NewEntry::cancelWritesNothing() {
       w->close();
     }
   });
+  QCOMPARE(f_->dialogs.Texts(), QStringList{"Discard the answers you keyed for this client?"});
   QCOMPARE(FileBytes(), before);
   QCOMPARE(f_->state.clients.ClientCount, 2 + (newClient ? 0 : 1));
   if (newClient) {
@@ -499,6 +624,7 @@ void tst_NewEntry::enteringDownKeepsRowVisible() {
       const QRect cell = grid->visualRect(grid->model()->index(grid->currentRow(), 0));
       if (!grid->viewport()->rect().contains(cell)) hidden << grid->currentRow();
     }
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(hidden, QList<int>{});
@@ -514,10 +640,11 @@ void tst_NewEntry::failedSaveIsReported() {
     TypeText("1");
     QTest::keyClick(Find<QPushButton>(w, "cmdMenuChoice_0"), Qt::Key_Return);
     stillOpen = w->isVisible();
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);
     PressKey(Qt::Key_Escape);
   });
   QVERIFY(stillOpen);
-  QCOMPARE(f_->dialogs.shown.size(), size_t(1));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(2));  // the failure, then the question before discarding
   QVERIFY(f_->dialogs.shown[0].text.endsWith("The answers were not saved."));
   QCOMPARE(FileBytes(), before);
   QVERIFY(f_->state.clients.Current() == record);

@@ -36,6 +36,8 @@ class tst_Verify : public QObject {
   void cancelLeavesClientFile();
   void blanksInStoredAnswersAreListed_data();
   void blanksInStoredAnswersAreListed();
+  void escapeAsksAfterKeying_data();
+  void escapeAsksAfterKeying();
   void failedWriteIsReported();
 
  private:
@@ -95,6 +97,7 @@ void tst_Verify::acceptedDigits() {
     QCOMPARE(Label(w, "lblCurQuestion"), "Question #" + QString::number(item));
     TypeText(key);
     shownAfter = Label(w, "lblCurQuestion");
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard what was keyed, if anything
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(shownAfter, "Question #" + QString::number(accepted ? item + 1 : item));
@@ -200,12 +203,14 @@ void tst_Verify::cancelLeavesClientFile() {
     TypeText(inCorrectionPass ? second : second.left(60));
     PressKey(Qt::Key_Tab);
     cancelHelp = Label(w, "pnlMessage");
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard what was keyed
     PressKey(Qt::Key_Return);
   });
   QCOMPARE(cancelHelp, QString("Press Enter to Cancel Data Verification and return to Main Menu"));
   QCOMPARE(FileBytes(), before);
   QCOMPARE(f_->state.clients.Slot(2).bytes(), before.mid(ClientRecord::kSize, ClientRecord::kSize));
-  QCOMPARE(f_->dialogs.shown.size(), size_t(inCorrectionPass ? 1 : 0));
+  QCOMPARE(f_->dialogs.shown.size(), size_t(inCorrectionPass ? 2 : 1));
+  QCOMPARE(f_->dialogs.shown.back().text, QString("Discard the answers you keyed for this client?"));
 }
 
 void tst_Verify::blanksInStoredAnswersAreListed_data() {
@@ -227,9 +232,40 @@ void tst_Verify::blanksInStoredAnswersAreListed() {
     auto& window = static_cast<frmVerify&>(*w);
     TypeText(Answers());
     for (int item : window.model().VerifyItems()) items << QString::number(item);
+    f_->dialogs.answers.push_back(MsgAnswer::Yes);  // discard the keyed answers
     PressKey(Qt::Key_Escape);
   });
   QCOMPARE(items.join(' '), listed);
+}
+
+// Escape after keying asks before the keyed answers go; No keeps the window, untouched it just closes.
+void tst_Verify::escapeAsksAfterKeying_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("questions");
+  QTest::newRow("untouched") << "" << 0;
+  QTest::newRow("three keyed") << "121" << 1;
+}
+
+void tst_Verify::escapeAsksAfterKeying() {
+  QFETCH(QString, keys);
+  QFETCH(int, questions);
+  Load(Answers());
+  const QByteArray before = FileBytes();
+  f_->dialogs.answers.push_back(MsgAnswer::No);
+  bool open = false;
+  Run([&](QWidget* w) {
+    TypeText(keys);
+    PressKey(Qt::Key_Escape);
+    open = w->isVisible();
+    if (open) {
+      f_->dialogs.answers.push_back(MsgAnswer::Yes);
+      PressKey(Qt::Key_Escape);
+    }
+  });
+  QCOMPARE(open, questions > 0);
+  QCOMPARE(int(f_->dialogs.shown.size()), questions * 2);
+  if (questions) QCOMPARE(f_->dialogs.shown[0].text, QString("Discard the answers you keyed for this client?"));
+  QCOMPARE(FileBytes(), before);
 }
 
 void tst_Verify::failedWriteIsReported() {

@@ -99,6 +99,7 @@ class tst_CliReport : public QObject {
   void printAllReadsEachDataFileOnce();
   void damagedDataFileGivesTheSingleReportsError_data();
   void damagedDataFileGivesTheSingleReportsError();
+  void allReportsMakeTheirFolder();
 };
 
 void tst_CliReport::reportIsTheProgramsReport_data() {
@@ -358,6 +359,22 @@ void tst_CliReport::damagedDataFileGivesTheSingleReportsError() {
   QVERIFY(!batch.ok());
   QCOMPARE(batch.error().message, alone.error().message);
   QCOMPARE(state.clients.CurrentClient, qint16(failing));
+
+// --out-dir names a folder that is not there yet: it is made, private to the user, and every
+// client's report written into it.
+void tst_CliReport::allReportsMakeTheirFolder() {
+  Folders f;
+  QTemporaryDir parent;
+  const QString outDir = parent.filePath("reports/today");
+  const Outcome run = Cli(f.Args("report") << "--all"
+                                           << "--out-dir" << outDir);
+  QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+  for (const char* name : {"REPORT01.PRN", "REPORT02.PRN", "REPORT03.PRN"})
+    QVERIFY2(QFile::exists(QDir(outDir).filePath(name)), name);
+  for (const QString& folder : {parent.filePath("reports"), outDir})
+    QCOMPARE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther |
+                                           QFile::WriteGroup | QFile::WriteOther),
+             QFileDevice::Permissions{});
 }
 
 QTEST_GUILESS_MAIN(tst_CliReport)

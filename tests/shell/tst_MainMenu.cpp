@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,8 @@ class tst_MainMenu : public QObject {
   void frozenListSurvivesActivation();
   void addNewClientOpensEntryMethod();
   void editCurrentClientOpensClientForm();
+  void windowsStayOnTheScreen_data();
+  void windowsStayOnTheScreen();
 };
 
 void tst_MainMenu::listShowsSlotAndPaddedName() {
@@ -179,6 +182,32 @@ void tst_MainMenu::editCurrentClientOpensClientForm() {
   PressKey(Qt::Key_Return);
   QCOMPARE(opened, (QStringList{"frmClientInfo", "frmNewEntry"}));
   QCOMPARE(name, QString("Client 2"));
+  // Back on the menu the edited client is still the selected one, and Edit is there for it.
+  QCOMPARE(list->currentRow(), 1);
+  QVERIFY(list->currentItem()->isSelected());
+  QVERIFY(f.Button(0)->isEnabled());
+}
+
+// A window larger than the screen's available area is made to fit and placed inside it, its
+// top left corner never off the screen.
+void tst_MainMenu::windowsStayOnTheScreen_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("fits") << QSize(300, 200);
+  QTest::newRow("wider and taller than the screen") << QSize(5000, 4000);
+}
+
+void tst_MainMenu::windowsStayOnTheScreen() {
+  QFETCH(QSize, size);
+  QWidget window;
+  window.resize(size);
+  CenterForm(&window);
+  const QRect screen = window.screen()->availableGeometry();
+  QVERIFY(window.x() >= screen.x() && window.y() >= screen.y());
+  QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+  if (size.width() < screen.width()) {
+    QCOMPARE(window.x(), screen.x() + screen.width() / 2 - window.width() / 2);
+    QCOMPARE(window.size(), size);
+  }
 }
 
 QTEST_MAIN(tst_MainMenu)

@@ -69,7 +69,13 @@ void tst_VoiceFiles::cliMakesEveryFile() {
   QCOMPARE(BadWavs(root, files), QStringList());
   QVERIFY2(run.out.startsWith(QString("%1 voice files (English, Spanish) made in ").arg(files.size())),
            qPrintable(run.out));
-  QVERIFY2(run.err.contains("Making voice files: Spanish"), qPrintable(run.err));
+  // Counted per language: the files of that language, not of both.
+  for (const QString language : {"English", "Spanish"}) {
+    const QString line = QString("Making voice files: %1, 0 of %2\n")
+                             .arg(language)
+                             .arg(ExpectedNames(program.path(), language).size());
+    QVERIFY2(run.err.contains(line), qPrintable(run.err));
+  }
 }
 
 void tst_VoiceFiles::cliLanguageOption_data() {

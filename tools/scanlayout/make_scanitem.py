@@ -6,6 +6,10 @@ bubbles, in pixels of a legal page (8.5 x 14 in) at 100 dpi, on the page first a
 relative to the anchor box. Rows read left to right (dimx bubbles, dx apart), columns top to
 bottom (DimY bubbles, dy apart). The records are in the order the reader takes them:
 sex, race, education, 11 ID columns, 2 age columns, items 1 to 105, birth month, day, year.
+The items stand in the blocks of the answer-entry grid (items 1-97 True/False, 98-105 four
+answers), read top to bottom and column by column in item order; the blank sheet prints each
+block's section label and answer captions above it, so the four-answer bubbles stand wider
+apart to leave room for their captions.
 
 Run from the repository root: python3 tools/scanlayout/make_scanitem.py > data/db/ScanItem.tsv
 The page positions of the anchor box must match src/scan/SheetLayout.h.
@@ -16,9 +20,12 @@ ANCHOR = (25, 90)  # top left corner of the anchor box on the page
 
 COLUMN_TOP = 215   # first (digit 0) bubble of every digit column
 DIGIT_PITCH = 26
-ITEM_TOP = 670
+ITEM_TOP = 690
 ITEM_PITCH = 26
 ANSWER_PITCH = 30
+# Four-answer items: wider apart for their captions, yet the last bubble stays on the page when
+# the sheet is scanned turned by 5 degrees (low on the page that moves it some 70 pixels).
+CHOICE_PITCH = 40
 
 
 def record(name, page_x, page_y, dimx=0, dx=0, dimy=0, dy=0):
@@ -43,7 +50,7 @@ def rows():
         for item in range(first, last + 1):
             out.append(record(f"Item {item}", x, ITEM_TOP + ITEM_PITCH * (item - first), dimx=2, dx=ANSWER_PITCH))
     for item in range(98, 106):
-        out.append(record(f"Item {item}", 620, ITEM_TOP + ITEM_PITCH * (item - 98), dimx=4, dx=ANSWER_PITCH))
+        out.append(record(f"Item {item}", 605, ITEM_TOP + ITEM_PITCH * (item - 98), dimx=4, dx=CHOICE_PITCH))
     for label, x in (("Birth Month", 460), ("Birth Day", 530), ("Birth Year", 600)):
         for k in range(2):
             out.append(record(f"{label}, column {k + 1}", x + 26 * k, COLUMN_TOP, dimy=10, dy=DIGIT_PITCH))

@@ -72,8 +72,28 @@ std::vector<Mark> MarksFor(const Answers& a) {
   return marks;
 }
 
+static void DrawMarks(QPainter& p, const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
+                      QRandomGenerator& random) {
+  for (const Mark& m : marks) {
+    if (m.record < 0 || m.record >= static_cast<int>(layout.size())) continue;
+    const ScanLocation& l = layout[m.record];
+    const QPointF centre =
+        BubbleOnPage(l, L::IsRowRecord(m.record), m.bubble) + QPointF(L::kBubbleCentre, L::kBubbleCentre);
+    DrawMark(p, centre, m.style, random);
+  }
+}
+
+void FillIn(QImage& page, const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks, quint32 seed) {
+  QRandomGenerator random(seed);
+  QPainter p(&page);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double scale = static_cast<double>(page.width()) / L::kPageWidth;
+  p.scale(scale, scale);
+  DrawMarks(p, layout, marks, random);
+}
+
 QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
-                       const ScanSettings& scan) {
+                       const ScanSettings& scan, const std::vector<AnswerGrid>& sections) {
   const double scale = static_cast<double>(scan.dpi) / L::kDpi;
   QImage image(qRound(L::kPageWidth * scale), qRound(L::kPageHeight * scale), QImage::Format_RGB32);
   image.fill(qRgb(252, 251, 247));
@@ -89,14 +109,8 @@ QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vecto
     p.translate(scan.offset + pivot);
     p.rotate(scan.angle);
     p.translate(-pivot);
-    SheetDrawing::DrawAnswerSheet(p, layout);
-    for (const Mark& m : marks) {
-      if (m.record < 0 || m.record >= static_cast<int>(layout.size())) continue;
-      const ScanLocation& l = layout[m.record];
-      const QPointF centre =
-          BubbleOnPage(l, L::IsRowRecord(m.record), m.bubble) + QPointF(L::kBubbleCentre, L::kBubbleCentre);
-      DrawMark(p, centre, m.style, random);
-    }
+    SheetDrawing::DrawAnswerSheet(p, layout, sections);
+    DrawMarks(p, layout, marks, random);
   }
   if (scan.noise) AddNoise(image, random);
   return scan.grey ? image.convertToFormat(QImage::Format_Grayscale8) : image;

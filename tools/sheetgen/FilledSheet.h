@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "entry/AnswerGrids.h"
 #include "scan/SheetLayout.h"
 
 namespace voxa {
@@ -53,9 +54,14 @@ struct ScanSettings {
   int dpi = 100;  // the scan's resolution: the page is 8.5 x 14 inches at it
 };
 
-// A scan of the legal page: 850 x 1400 pixels at 100 dpi.
+// A scan of the legal page: 850 x 1400 pixels at 100 dpi. The sheet is printed in `sections`
+// (those of the answer-entry grid), or in the sections the layout shows when none are given.
 QImage DrawFilledSheet(const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks,
-                       const ScanSettings& scan);
+                       const ScanSettings& scan, const std::vector<AnswerGrid>& sections = {});
+
+// Pencil marks on a printed sheet scanned upright at any resolution (a page of the blank
+// sheet's PDF, for instance): the page's width gives the scale.
+void FillIn(QImage& page, const std::vector<ScanLocation>& layout, const std::vector<Mark>& marks, quint32 seed = 1);
 
 // A scan of a page that is not the answer sheet: a letter in bold type from edge to edge.
 QImage PageOfText();
