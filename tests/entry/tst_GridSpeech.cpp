@@ -28,8 +28,8 @@ class tst_GridSpeech : public QObject {
 };
 
 void tst_GridSpeech::gridName() {
-  QCOMPARE(GridSpeech::GridName(1, AnswerGrid{AnswerType::TrueFalse, {1, 2, 5}}), QString("Section 1, items 1 to 5"));
-  QCOMPARE(GridSpeech::GridName(4, AnswerGrid{AnswerType::FourChoice, {98, 105}}),
+  QCOMPARE(GridSpeech::GridName(1, AnswerGrid{AnswerType::TrueFalse, {1, 2, 5}, {}}), QString("Section 1, items 1 to 5"));
+  QCOMPARE(GridSpeech::GridName(4, AnswerGrid{AnswerType::FourChoice, {98, 105}, {}}),
            QString("Section 4, items 98 to 105"));
 }
 
@@ -51,7 +51,7 @@ void tst_GridSpeech::columnNames() {
   QFETCH(int, type);
   QFETCH(QList<int>, items);
   QFETCH(QStringList, names);
-  const AnswerGrid grid{static_cast<AnswerType>(type), std::vector<int>(items.begin(), items.end())};
+  const AnswerGrid grid{static_cast<AnswerType>(type), std::vector<int>(items.begin(), items.end()), {}};
   QCOMPARE(Speech().ColumnNames(grid), names);
 }
 

@@ -202,7 +202,7 @@ void tst_NewEntry::sampleBankSections() {
   QFETCH(int, last);
   QFETCH(int, answers);
   LoadEdit(QString(105, '0'));
-  frmNewEntry window(f_->ui);
+  frmNewEntry window(f_->ui, mode_);
   QCOMPARE(window.GridCount(), 2);
   std::vector<int> range;
   for (int item = first; item <= last; ++item) range.push_back(item);

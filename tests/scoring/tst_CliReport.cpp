@@ -359,6 +359,7 @@ void tst_CliReport::damagedDataFileGivesTheSingleReportsError() {
   QVERIFY(!batch.ok());
   QCOMPARE(batch.error().message, alone.error().message);
   QCOMPARE(state.clients.CurrentClient, qint16(failing));
+}
 
 // --out-dir names a folder that is not there yet: it is made, private to the user, and every
 // client's report written into it.
