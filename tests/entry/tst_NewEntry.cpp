@@ -143,13 +143,12 @@ void tst_NewEntry::sectionsInFirstOccurrenceOrder_data() {
   QTest::addColumn<QString>("firstItem");  // of Section 1
   QTest::addColumn<QStringList>("labels");
   QTest::newRow("true/false then yes/no")
-      << QStringList{"DELETE FROM English WHERE ID > 97", "UPDATE English SET ANSWER2='No' WHERE ID > 65"}
-      << QStringList{"2", "2"} << QList<int>{65, 32} << "1."
-      << QStringList{"Section 1 (items 1-65)", "Section 2 (items 66-97)"};
-  QTest::newRow("yes/no first") << QStringList{"DELETE FROM English WHERE ID > 97",
-                                               "UPDATE English SET ANSWER2='No' WHERE ID = 1"}
-                                << QStringList{"2", "2"} << QList<int>{1, 96} << "1."
-                                << QStringList{"Section 1 (item 1)", "Section 2 (items 2-97)"};
+      << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID > 65"} << QStringList{"2", "2"} << QList<int>{65, 40}
+      << "1." << QStringList{"Section 1 (items 1-65)", "Section 2 (items 66-105)"};
+  QTest::newRow("yes/no first") << QStringList{"UPDATE English SET ANSWER2='No' WHERE ID = 1"}
+                                << QStringList{"2", "2", "4"} << QList<int>{1, 96, 8} << "1."
+                                << QStringList{"Section 1 (item 1)", "Section 2 (items 2-97)",
+                                               "Section 3 (items 98-105)"};
   QTest::newRow("sample bank") << QStringList{} << QStringList{"2", "4"} << QList<int>{97, 8} << "1."
                                << QStringList{"Section 1 (items 1-97)", "Section 2 (items 98-105)"};
   QTest::newRow("five-answer kinds") << QStringList{"UPDATE English SET ANSWER2='Mostly True' WHERE ID = 98",
@@ -438,11 +437,11 @@ void tst_NewEntry::saveWritesAllAnswers_data() {
 }
 
 // The keyed answers replace the stored ones; every other item is saved as it was. Two grids
-// (items 98 to 105 made yes/no ones), so that two Tabs reach Save.
+// (items 66 to 105 made yes/no ones), so that two Tabs reach Save.
 void tst_NewEntry::saveWritesAllAnswers() {
   QFETCH(bool, newClient);
-  EditBank(Bank(), {"DELETE FROM English WHERE ID > 97", "UPDATE English SET ANSWER2='No' WHERE ID > 65"});
-  const QString stored = QString(97, '0') + "12341234";
+  EditBank(Bank(), {"UPDATE English SET ANSWER2='No' WHERE ID > 65"});
+  const QString stored = QString(97, '0') + "12121212";
   if (newClient) {
     LoadNew();
     f_->state.clients.Current().Set(ClientField::Responses, stored);

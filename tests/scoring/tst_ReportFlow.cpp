@@ -231,6 +231,7 @@ void tst_ReportFlow::textAfterTheLastEndIsAnError() {
            QString("The report text file '%1': line 10 is after the last line END.").arg(data.NarrativePaths[3]));
   // Blank lines after the last END are no text.
   WriteTextFile(data.NarrativePaths[3], {"LOW", "fine", "END  ", "", "MEDIUM-LOW", "x", "END", "", "  "});
+  data.narrativeFiles = std::make_shared<NarrativeFileCache>();  // a new run reads the files anew
   auto fine = WriteReport(data, FixtureState({20, 20, 20, 20, 20}), kStandardReport);
   QVERIFY2(fine.ok(), qPrintable(fine.ok() ? QString() : fine.error().message));
 }

@@ -166,8 +166,10 @@ int main(int argc, char** argv) {
   QApplication::setActiveWindow(f.window.get());
 
   // Edit Current Client on to the answer grids; the answers keyed there are not saved.
-  WhenWindows({{"frmClientInfo", [](QWidget*) { Key(Qt::Key_Return); }}, {"frmNewEntry", [](QWidget* w) {
+  WhenWindows({{"frmClientInfo", [](QWidget*) { Key(Qt::Key_Return); }}, {"frmNewEntry", [&f](QWidget* w) {
                                                                             Pause("grid", w);
+                                                                            // Yes to discarding the keyed answers.
+                                                                            f.dialogs.answers.push_back(MsgAnswer::Yes);
                                                                             Key(Qt::Key_Escape);
                                                                           }}});
   f.window->nameList()->setFocus();
