@@ -1,6 +1,8 @@
 #include "testing/VoiceFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include "base/FileIO.h"
@@ -78,6 +80,9 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
       auto samples = (*engine)->Synthesize(voice.text);
       if (!samples) return samples.error();
       const QByteArray wav = WavBytes(*samples, (*engine)->SampleRate());
+      // In an installed program's folder the name is a link to the shipped file, which is
+      // not this user's to replace: the new file takes the link's place.
+      if (QFileInfo(dir + voice.fileName).isSymLink()) QFile::remove(dir + voice.fileName);
       if (Status s =
               WriteFileAtomically(dir + voice.fileName, wav, QStringLiteral("the voice file"), Durability::Rebuildable);
           !s)
