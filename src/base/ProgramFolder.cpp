@@ -120,7 +120,9 @@ Status PreparePerUserFolder(const QString& installed, const QString& perUser, Pr
       return s;
   QStringList replaced;
   if (Status s = LinkShippedFiles(installed, perUser, &choice->linked, &replaced); !s) return s;
-  if (!replaced.isEmpty())
+  // Said once, when an older release's copies give way; voice files the user made again are
+  // replaced by the shipped ones without a word.
+  if (!formerCopy.isEmpty() && !replaced.isEmpty())
     choice->notes.append(QStringLiteral("Copies of %1 shipped files were replaced by links to '%2'.")
                              .arg(replaced.size())
                              .arg(installed));

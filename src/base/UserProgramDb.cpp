@@ -127,7 +127,6 @@ Status PrepareUserProgramDb(const QString& shippedDb, const QString& userDb, con
   Connection c(userDb);
   if (!c.opened())
     return MakeError(QStringLiteral("Cannot open the user's program database '%1': %2").arg(userDb, c.why()));
-  if (!existed) ::chmod(QFile::encodeName(userDb).constData(), 0600);
   QSqlDatabase db = c.db();
   const Failure failed(userDb);
   QSqlQuery q(db);
@@ -182,6 +181,8 @@ Status PrepareUserProgramDb(const QString& shippedDb, const QString& userDb, con
     db.rollback();
     return MakeError(QStringLiteral("Cannot write '%1': %2").arg(userDb, why));
   }
+  // SQLite makes the file at the first write, with the umask's mode.
+  if (!existed) ::chmod(QFile::encodeName(userDb).constData(), 0600);
   return {};
 }
 

@@ -1,12 +1,10 @@
 #include "shell/NewClientSteps.h"
 
-#include "testing/InstallVoiceFiles.h"
 #include "testing/frmPresentQA.h"
 
 namespace voxa {
 
 void RunPresentation(UiContext& ui, QWidget* parent, const QString& language) {
-  OfferMissingVoiceFiles(ui, parent, language);
   frmPresentQA window(ui, language, parent);
   window.exec();
 }

@@ -144,6 +144,8 @@ void tst_ProgramFolder::perUserFolderLinksTheShippedFiles() {
   struct stat st {};
   QCOMPARE(::stat(QFile::encodeName(l.perUser).constData(), &st), 0);
   QCOMPARE(st.st_mode & 0777, 0700u);
+  QCOMPARE(::stat(QFile::encodeName(l.perUser + "/" + kUserProgramDbFileName).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0600u);
   QVERIFY(CheckProgramFolderWritable(l.perUser).ok());
 
   // A second start links nothing.

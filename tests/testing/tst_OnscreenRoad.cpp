@@ -89,11 +89,11 @@ void tst_OnscreenRoad::newClientTakesTheTest() {
 
   QCOMPARE(met, (QStringList{"frmSelectEntryMethod", "frmClientInfo", "frmSelectLanguage", "frmPresentQA",
                              "frmMyInputBox"}));
-  // The fixture's program folder has no voice files: that is said before the test, and the
-  // test goes on silent when they are not made now.
+  // The fixture's program folder has no voice files: that is said once the language is chosen,
+  // before the test begins, and the test goes on silent when they are not made now.
   QVERIFY2(f.dialogs.Texts().value(0).contains("voice files of the English test are missing from " + f.program.path() +
                                                "/VOXA/sound/English"),
-           qPrintable(f.dialogs.Texts().value(0)));
+           qPrintable(f.dialogs.Texts().join(" // ")));
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::YesNo);
   QCOMPARE(f.dialogs.Texts().mid(1),
            (QStringList{"The test will begin as soon as you press the Enter key.",
