@@ -64,7 +64,8 @@ void InstallVoiceFiles(UiContext& ui, QWidget* parent, const QStringList& langua
 void OfferMissingVoiceFiles(UiContext& ui, QWidget* parent, const QString& language) {
   const AppState& state = ui.state;
   const QString soundFolder = ResolveSoundFolder(state.SoundFolder, state.ProgramFolder);
-  auto missing = MissingVoiceFiles(state.ProgramFolder, soundFolder, language);
+  // The bank the test will present.
+  auto missing = MissingVoiceFiles(state.DatabasePath, state.ProgramFolder, soundFolder, language);
   // A bank that cannot be read is reported by the test window itself.
   if (!missing || missing->isEmpty()) return;
   const QString text = QStringLiteral(

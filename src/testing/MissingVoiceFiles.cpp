@@ -9,9 +9,9 @@
 
 namespace voxa {
 
-Result<QStringList> MissingVoiceFiles(const QString& programFolder, const QString& soundFolder,
-                                      const QString& language) {
-  auto db = ProgramDb::Open(QDir(programFolder).filePath(ProgramDb::kFileName));
+Result<QStringList> MissingVoiceFiles(const QString& databasePath, const QString& programFolder,
+                                      const QString& soundFolder, const QString& language) {
+  auto db = ProgramDb::Open(databasePath);
   if (!db) return db.error();
   auto texts = VoiceTexts(**db, programFolder, language);
   if (!texts) return texts.error();

@@ -8,9 +8,10 @@
 
 namespace voxa {
 
-// The voice files of `language` missing from <soundFolder>/VOXA/sound/<language>/, in the
-// order the test plays them; empty when all are there.
-Result<QStringList> MissingVoiceFiles(const QString& programFolder, const QString& soundFolder,
-                                      const QString& language);
+// The voice files of `language` (its question bank in the database at `databasePath`, its
+// instruction texts in `programFolder`) missing from <soundFolder>/VOXA/sound/<language>/, in
+// the order the test plays them; empty when all are there.
+Result<QStringList> MissingVoiceFiles(const QString& databasePath, const QString& programFolder,
+                                      const QString& soundFolder, const QString& language);
 
 }  // namespace voxa
