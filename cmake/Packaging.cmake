@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SQLite driver of Qt Sql, the image formats scans may come in (TIFF), the GStreamer
-# plugins Qt Multimedia plays sound with (without them it crashes), the font that stands in
-# for Courier New, the scanner library and the speech library for the spoken items.
+# plugins Qt Multimedia plays sound with (without them it crashes) and the font that stands
+# in for Courier New. The scanner and speech libraries are linked, so dpkg-shlibdeps names
+# them already (listing them here too named each twice).
 set(run_time_packages libqt6sql6-sqlite qt6-image-formats-plugins gstreamer1.0-plugins-base
-    gstreamer1.0-plugins-good fonts-liberation libsane1 libespeak-ng1)
+    gstreamer1.0-plugins-good fonts-liberation)
 list(JOIN run_time_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

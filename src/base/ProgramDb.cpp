@@ -1,10 +1,14 @@
 #include "base/ProgramDb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+
+#include "base/UserProgramDb.h"
 
 namespace voxa {
 
@@ -16,7 +20,8 @@ QString Quoted(const QString& identifier) {
 }
 }  // namespace
 
-ProgramDb::ProgramDb(QString path, QString connection) : path_(std::move(path)), connection_(std::move(connection)) {}
+ProgramDb::ProgramDb(QString path, QString connection, bool joined)
+    : path_(std::move(path)), connection_(std::move(connection)), joined_(joined) {}
 
 ProgramDb::~ProgramDb() {
   {
@@ -33,9 +38,13 @@ Result<std::unique_ptr<ProgramDb>> ProgramDb::Open(const QString& path) {
     return MakeError(QStringLiteral("The program database '%1' was not found").arg(path), ErrorKind::NotFound);
   static std::atomic<int> serial{0};
   const QString connection = QStringLiteral("voxa-programdb-%1").arg(++serial);
+  // Beside the shipped database of an installed program, the user's own holds the tables that
+  // change; it is opened first so that their names find the user's copies.
+  const QString userDb = QFileInfo(path).dir().filePath(kUserProgramDbFileName);
+  const bool joined = QFileInfo(userDb).isFile();
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", connection);
-    d.setDatabaseName(path);
+    d.setDatabaseName(joined ? userDb : path);
     d.setConnectOptions("QSQLITE_OPEN_URI=0");
     if (!d.open()) {
       const QString why = d.lastError().text();
@@ -45,7 +54,12 @@ Result<std::unique_ptr<ProgramDb>> ProgramDb::Open(const QString& path) {
     }
     // Reading the schema proves the file is a database and not just any file.
     QSqlQuery probe(d);
-    if (!probe.exec("SELECT count(*) FROM sqlite_master")) {
+    if (joined) {
+      probe.prepare("ATTACH DATABASE ? AS shipped");
+      probe.addBindValue(path);
+    }
+    if ((joined && !probe.exec()) ||
+        !probe.exec(joined ? "SELECT count(*) FROM shipped.sqlite_master" : "SELECT count(*) FROM sqlite_master")) {
       const QString why = probe.lastError().text();
       probe = QSqlQuery();
       d.close();
@@ -54,13 +68,16 @@ Result<std::unique_ptr<ProgramDb>> ProgramDb::Open(const QString& path) {
       return MakeError(QStringLiteral("'%1' is not a usable program database: %2").arg(path, why), ErrorKind::BadData);
     }
   }
-  return std::unique_ptr<ProgramDb>(new ProgramDb(path, connection));
+  return std::unique_ptr<ProgramDb>(new ProgramDb(path, connection, joined));
 }
 
 QStringList ProgramDb::TableNames() const {
   QStringList names;
   QSqlQuery q(db());
-  q.exec("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+  // The shipped database lists every table, in its order; the user's holds copies of a few.
+  q.exec(
+      QStringLiteral("SELECT name FROM %1sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")
+          .arg(joined_ ? QStringLiteral("shipped.") : QString()));
   while (q.next()) names << q.value(0).toString();
   return names;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The program database (question bank and answer-sheet layout): one SQLite file in the
-// program folder. Offers exactly what the windows need of it: the table names in stored
-// order, and a recordset that walks a table's rows in stored (rowid) order, reads fields by
-// name and stores edits to the current row.
+// program folder, joined in an installed program's per-user folder with the user's own
+// database of the tables that change (base/UserProgramDb.h). Offers exactly what the windows need of it: the table
+// names in stored order, and a recordset that walks a table's rows in stored (rowid) order, reads fields by name and
+// stores edits to the current row.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -39,11 +40,12 @@ class ProgramDb {
   void Rollback();
 
  private:
-  ProgramDb(QString path, QString connection);
+  ProgramDb(QString path, QString connection, bool joined);
   friend class Recordset;
   QSqlDatabase db() const;
   QString path_;
   QString connection_;
+  bool joined_ = false;
 };
 
 class Recordset {

@@ -21,9 +21,11 @@ struct ProgramFolderRequest {
 enum class ProgramFolderKind { Named, BesideExecutable, PerUser };
 
 struct ProgramFolderChoice {
-  QString path;
+  QString path;        // where the program writes: settings, report file, scans, sheet positions
+  QString shippedDir;  // where the shipped files are (share/voxa for PerUser, else `path`)
   ProgramFolderKind kind = ProgramFolderKind::Named;
-  QStringList copied;  // shipped files copied into the per-user folder at this start
+  QStringList linked;  // shipped files newly linked into the per-user folder at this start
+  QStringList notes;   // what this start changed besides (older copies replaced, tables reset)
   QString Describe(const ProgramFolderRequest& request) const;
 };
 
@@ -33,8 +35,11 @@ struct ProgramFolderChoice {
 ProgramFolderRequest ProgramFolderRequestFor(const QString& namedOnCommandLine);
 
 // A named folder must exist. Otherwise the executable's folder when it holds the program
-// database; otherwise the per-user folder, created (private to the user) and given a copy of
-// every shipped file it lacks. Files already there are never replaced.
+// database; otherwise the per-user folder, created (private to the user). There every shipped
+// program file is a link to the installed one (a copy left by an older release is replaced,
+// a link to a file no longer shipped removed), and the tables the program changes are kept
+// in the user's own database (base/UserProgramDb.h). What the program writes (settings and
+// the secret code, report files, scans) is never touched.
 Result<ProgramFolderChoice> DecideProgramFolder(const ProgramFolderRequest& request);
 
 // The value of "--program-dir DIR" or "--program-dir=DIR" among the arguments of `voxa`

@@ -10,6 +10,8 @@ Settings::Settings(const QString& programFolder) : ini_(QDir(programFolder).file
 // Linux paths are routinely longer.
 QString Settings::GetINIFilePath() const { return ini_.Read("Path", "FilePath", "a:").trimmed(); }
 
+bool Settings::HasINIFilePath() const { return !ini_.Read("Path", "FilePath", "").trimmed().isEmpty(); }
+
 QString Settings::GetINISndPath() const { return ini_.Read("Path", "SndPath", "c:").trimmed(); }
 
 bool Settings::ReadNumLockSetting() const {

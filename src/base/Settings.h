@@ -13,6 +13,7 @@ class Settings {
   const QString& path() const { return ini_.path(); }
 
   QString GetINIFilePath() const;   // [Path] FilePath, "a:" when absent
+  bool HasINIFilePath() const;      // false until a data folder was first chosen
   QString GetINISndPath() const;    // [Path] SndPath, "c:" when absent
   bool ReadNumLockSetting() const;  // [Settings] NumLock: true when it begins "Tru"
   Status SaveNumLockSetting(bool value) const;

@@ -1,6 +1,7 @@
-// voxa-cli make-voice-files --program-dir P [--sound-dir S] [--language English|Spanish] :
+// voxa-cli make-voice-files [--program-dir P] [--sound-dir S] [--language English|Spanish] :
 // speaks the instructions, statements and answers of the question bank into the sound
-// folder (S, or the one VOXA.ini names) as the presentation expects to find them.
+// folder (S, or the one VOXA.ini names) as the presentation expects to find them. The program
+// folder is found as for every other command.
 #include <unistd.h>
 #include <QDir>
 
@@ -9,6 +10,7 @@
 #include "base/ProgramDb.h"
 #include "base/Settings.h"
 #include "cli/Cli.h"
+#include "cli/ClientArgs.h"
 #include "testing/SoundPaths.h"
 #include "testing/VoiceFiles.h"
 
@@ -18,10 +20,10 @@ namespace {
 int Run(const QStringList& argList) {
   Cli::Args args;
   QString error;
-  if (!Cli::Parse(argList, {"program-dir", "sound-dir", "language"}, {"program-dir"}, &args, &error))
+  if (!Cli::Parse(argList, {"program-dir", "sound-dir", "language"}, {}, &args, &error))
     return Cli::Error(error, Cli::kUsage);
-  const QString programDir = args.Value("program-dir");
-  if (!QDir(programDir).exists()) return Cli::Error("program folder '" + programDir + "' not found");
+  QString programDir;
+  if (!Cli::ProgramFolderFor(args, &programDir)) return Cli::kFailed;
   QStringList languages;
   if (args.Has("language")) {
     const QString language = args.Value("language");
@@ -59,9 +61,9 @@ int Run(const QStringList& argList) {
   for (const QString& line : run->skipped) std::fprintf(stderr, "%s\n", qPrintable(line));
   return run->skipped.isEmpty() ? Cli::kOk : Cli::kFailed;
 }
-Cli::Register reg("make-voice-files", "make-voice-files --program-dir P [--sound-dir S] [--language English|Spanish]",
+Cli::Register reg("make-voice-files", "make-voice-files [--program-dir P] [--sound-dir S] [--language English|Spanish]",
                   {"Speaks the instructions, statements and answers of the onscreen test into voice files.",
-                   {{"--program-dir P", "the program folder whose question bank and settings are used"},
+                   {{"--program-dir P", "the program folder whose question bank and settings are used; default: the one the program uses"},
                     {"--sound-dir S",
                      "the folder to put VOXA/sound/<language>/ in; default: the settings' sound "
                      "folder"},

@@ -15,7 +15,8 @@ int Run(const QStringList& argList) {
   auto choice = DecideProgramFolder(request);
   if (!choice) return Cli::Error(choice.error().message);
   QString text = choice->path + "\n" + choice->Describe(request) + "\n";
-  for (const QString& file : choice->copied) text += "copied " + file + "\n";
+  for (const QString& file : choice->linked) text += "linked " + file + "\n";
+  for (const QString& note : choice->notes) text += "note: " + note + "\n";
   const Status writable = CheckProgramFolderWritable(choice->path);
   text += writable ? QStringLiteral("writable\n") : writable.error().message + "\n";
   Cli::Out(text);

@@ -30,6 +30,8 @@ int RunDesktopProgram(QApplication& app, const std::function<void(frmMainMenu&)>
     dialogs.Critical(nullptr, folder.error().message);
     return 1;
   }
+  // An older release's copies replaced, a table reset by a new sheet layout: said once.
+  for (const QString& note : folder->notes) dialogs.Info(nullptr, note);
   AppState state(folder->path);
   UiContext ui{state, dialogs};
   frmMainMenu mainMenu(ui);
@@ -45,7 +47,8 @@ int RunDesktopProgram(QApplication& app, const std::function<void(frmMainMenu&)>
     if (SelectDataFolder(ui, &mainMenu, false) == FolderOutcome::EndProgram) QApplication::quit();
   };
 
-  if (!StartUp(ui, mainMenu)) return 0;
+  const QString installedFiles = folder->kind == ProgramFolderKind::PerUser ? folder->shippedDir : QString();
+  if (!StartUp(ui, mainMenu, installedFiles)) return 0;
   if (started) started(mainMenu);
   return app.exec();
 }

@@ -13,7 +13,7 @@
 
 namespace voxa {
 
-bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
+bool StartUp(UiContext& ui, frmMainMenu& mainMenu, const QString& installedFilesDir) {
   AppState& state = ui.state;
   MouseWait();
   // Said now rather than at the first report or scan that could not be saved.
@@ -36,7 +36,9 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu) {
   }
 
   MouseDefault();
-  const FolderOutcome outcome = SelectDataFolder(ui, &mainMenu, true);
+  const bool firstStart = !installedFilesDir.isEmpty() && !state.settings.HasINIFilePath();
+  const FolderOutcome outcome =
+      firstStart ? FirstStartDataFolder(ui, &mainMenu, installedFilesDir) : SelectDataFolder(ui, &mainMenu, true);
   MouseWait();
   splash.close();
   if (outcome == FolderOutcome::EndProgram) {

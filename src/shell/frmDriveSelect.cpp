@@ -30,9 +30,12 @@ bool IsRemovable(const QStorageInfo& volume) {
 
 frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmDriveSelect");
-  setWindowTitle("Please Select A drive");
+  setWindowTitle("Please Select the Data Folder");
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(" Choose the drive associated with the data disk. (Usually A: or F:)", this);
+  auto* label = new QLabel(
+      " Choose the data folder that holds the client file, or type its path. (Removable media are listed by the "
+      "folder they are mounted on.)",
+      this);
   label->setWordWrap(true);
   layout->addWidget(label);
 
@@ -42,6 +45,10 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   drDrive_->setEditable(true);  // a folder can also be typed
   drDrive_->setInsertPolicy(QComboBox::NoInsert);
   drDrive_->setMinimumWidth(360);
+  drDrive_->setAccessibleName("Data folder");
+  drDrive_->setAccessibleDescription(
+      "The folder that holds the client file: the current one, removable media and other mounted volumes, or a "
+      "typed path.");
   // The current data folder first, then removable media, then the other mounts.
   if (!state().DataFolder().isEmpty()) drDrive_->addItem(state().DataFolder(), state().DataFolder());
   for (const bool removable : {true, false}) {
@@ -57,6 +64,8 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   // Enter acts on the focused button; Done is the default elsewhere.
   auto* browse = new QPushButton("&Browse...", this);
   browse->setObjectName("cmdBrowse");
+  browse->setAccessibleName("Browse");
+  browse->setAccessibleDescription("Opens a folder chooser to pick the data folder.");
   row->addWidget(browse);
   layout->addLayout(row);
 
@@ -65,6 +74,10 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   done->setObjectName("cmdDone");
   auto* help = new QPushButton("Help", this);
   help->setObjectName("cmdhelp");
+  done->setAccessibleName("Done");
+  done->setAccessibleDescription("Opens the data folder chosen above.");
+  help->setAccessibleName("Help");
+  help->setAccessibleDescription("Explains how to choose the data folder.");
   buttons->addStretch();
   buttons->addWidget(done);
   buttons->addWidget(help);
@@ -99,9 +112,9 @@ void frmDriveSelect::Browse() {
 
 void frmDriveSelect::Help() {
   dialogs().Message(this,
-                    "Use the dropdown box to select the drive that the floppy data \n"
-                    "diskette or USB Flash Drive is in. Floppy drives are usually A: or\n"
-                    "B: and USB drives are usually F: or G:");
+                    "Use the dropdown box to select the data folder, or type its path.\n"
+                    "Removable media such as USB flash drives are listed by the folder\n"
+                    "they are mounted on, usually under /media; Browse opens a folder chooser.");
 }
 
 }  // namespace voxa

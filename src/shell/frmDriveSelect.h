@@ -1,5 +1,5 @@
 #pragma once
-// Choosing the data drive: the mounted volumes, a folder chooser, or a typed path.
+// Choosing the data folder: the mounted volumes, a folder chooser, or a typed path.
 #include "widgets/VoxaDialog.h"
 
 class QComboBox;
@@ -12,7 +12,7 @@ class frmDriveSelect : public VoxaDialog {
  public:
   frmDriveSelect(UiContext& ui, QWidget* parent = nullptr);
   ~frmDriveSelect() override;
-  // The drive or folder last chosen; empty until the user changes the list.
+  // The folder last chosen; the first one listed until the user changes the list.
   QString SelectedDrive;
   QComboBox* drDrive() const { return drDrive_; }
 

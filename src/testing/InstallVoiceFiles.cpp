@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 
 #include "base/ProgramDb.h"
+#include "testing/MissingVoiceFiles.h"
 #include "testing/SoundPaths.h"
 #include "testing/VoiceFiles.h"
 
@@ -19,7 +20,7 @@ QStringList Languages(const QString& programFolder) {
 }
 }  // namespace
 
-void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
+void InstallVoiceFiles(UiContext& ui, QWidget* parent, const QStringList& languages) {
   const AppState& state = ui.state;
   const QString soundFolder = ResolveSoundFolder(state.SoundFolder, state.ProgramFolder);
   QProgressDialog progress(QStringLiteral("Preparing the voice files..."), QStringLiteral("Cancel"), 0, 1, parent);
@@ -33,8 +34,9 @@ void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
   progress.show();
   QCoreApplication::processEvents();
 
-  auto run =
-      MakeVoiceFiles(state.ProgramFolder, soundFolder, Languages(state.ProgramFolder), [&](const VoiceProgress& p) {
+  auto run = MakeVoiceFiles(
+      state.ProgramFolder, soundFolder, languages.isEmpty() ? Languages(state.ProgramFolder) : languages,
+      [&](const VoiceProgress& p) {
         progress.setMaximum(std::max(p.total, 1));
         progress.setValue(p.done);
         progress.setLabelText(QStringLiteral("Speaking the %1 texts: %2 of %3 files")
@@ -59,6 +61,22 @@ void InstallVoiceFiles(UiContext& ui, QWidget* parent) {
     if (!run->skipped.isEmpty()) text += QStringLiteral("\n\n") + run->skipped.join(QLatin1Char('\n'));
     ui.dialogs.Info(parent, text, kTitle);
   }
+}
+
+void OfferMissingVoiceFiles(UiContext& ui, QWidget* parent, const QString& language) {
+  const AppState& state = ui.state;
+  const QString soundFolder = ResolveSoundFolder(state.SoundFolder, state.ProgramFolder);
+  // The bank the test will present.
+  auto missing = MissingVoiceFiles(state.DatabasePath, state.ProgramFolder, soundFolder, language);
+  // A bank that cannot be read is reported by the test window itself.
+  if (!missing || missing->isEmpty()) return;
+  const QString text = QStringLiteral(
+                           "%1 voice files of the %2 test are missing from %3, so the test would be silent.\n\n"
+                           "Make them now? (This takes a few minutes.)")
+                           .arg(missing->size())
+                           .arg(language, QDir(SoundDir(soundFolder, language)).path());
+  if (ui.dialogs.Message(parent, text, MsgButtons::YesNo, MsgIcon::Question, kTitle) == MsgAnswer::Yes)
+    InstallVoiceFiles(ui, parent, {language});
 }
 
 }  // namespace voxa

@@ -8,6 +8,11 @@ class QWidget;
 
 namespace voxa {
 
-void InstallVoiceFiles(UiContext& ui, QWidget* parent);
+// `languages` empty: every language of the question bank.
+void InstallVoiceFiles(UiContext& ui, QWidget* parent, const QStringList& languages = {});
+
+// Before the onscreen test in `language`: when voice files are missing, says so (the test
+// would be silent) and offers to make them now with the window above.
+void OfferMissingVoiceFiles(UiContext& ui, QWidget* parent, const QString& language);
 
 }  // namespace voxa

@@ -110,6 +110,9 @@ Result<VoiceRun> MakeVoiceFiles(const QString& programFolder, const QString& sou
       auto samples = (*engine)->Synthesize(voice.text);
       if (!samples) return samples.error();
       const QByteArray wav = WavBytes(*samples, (*engine)->SampleRate());
+      // In an installed program's folder the name is a link to the shipped file, which is
+      // not this user's to replace: the new file takes the link's place.
+      if (QFileInfo(dir + voice.fileName).isSymLink()) QFile::remove(dir + voice.fileName);
       // Voice files hold no client data and are read by every user of an installation.
       if (Status s = WriteFileAtomically(dir + voice.fileName, wav, QStringLiteral("the voice file"),
                                          Durability::Rebuildable, kUmaskFileMode);

@@ -1,5 +1,6 @@
-// Where the program folder is: named, beside the executable, or per user and filled from the
-// installed program files, on real folders.
+// Where the program folder is: named, beside the executable, or per user with links to the
+// installed program files and a database of the user's for the tables that change, on real
+// folders and databases.
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/ProgramDb.h"
 #include "base/ProgramFolder.h"
+#include "base/UserProgramDb.h"
 #include "common/CoreFixtures.h"
 
 using namespace voxa;
@@ -33,14 +36,37 @@ struct Layout {
   Layout() {
     QDir().mkpath(exe);
     QDir().mkpath(named);
-    Put(installed + "/VOXA_32.MDB", "shipped database");
+    QDir().mkpath(installed);
+    QFile::copy(QDir(BuiltProgramDir()).filePath("VOXA_32.MDB"), installed + "/VOXA_32.MDB");
     Put(installed + "/voxab.txt", "shipped tables");
     Put(installed + "/voices/en.txt", "shipped voice");
+    Put(installed + "/demo/DATA401.VOX", "demo clients");
   }
   ProgramFolderRequest Request(const QString& name = {}) const {
     return {name, name.isEmpty() ? QString() : "--program-dir", exe, installed, perUser};
   }
 };
+
+bool LinksTo(const QString& link, const QString& target) {
+  return QFileInfo(link).isSymLink() && QFileInfo(link).symLinkTarget() == target;
+}
+
+// The x of the first row of ScanItem as the program reads it from `programFolder`.
+QVariant FirstX(const QString& programFolder) {
+  auto db = ProgramDb::Open(QDir(programFolder).filePath(ProgramDb::kFileName));
+  if (!db) return {};
+  auto rs = (*db)->OpenRecordset("ScanItem");
+  return rs ? (*rs)->Value("x") : QVariant();
+}
+
+// Mark reading storing a position.
+void SetFirstX(const QString& programFolder, int x) {
+  auto db = ProgramDb::Open(QDir(programFolder).filePath(ProgramDb::kFileName));
+  QVERIFY(db.ok());
+  auto rs = (*db)->OpenRecordset("ScanItem");
+  QVERIFY(rs.ok());
+  QVERIFY((*rs)->Update({{"x", x}}).ok());
+}
 
 void SetEnv(const char* name, const QString& value) {
   if (value.isNull())
@@ -55,8 +81,10 @@ class tst_ProgramFolder : public QObject {
  private slots:
   void decides_data();
   void decides();
-  void perUserFolderIsFilledAndPrivate();
-  void perUserFilesAreNeverReplaced();
+  void perUserFolderLinksTheShippedFiles();
+  void upgradeReachesTheUserAndKeepsTheirFiles();
+  void olderCopiesAreTakenOver();
+  void newSheetLayoutResetsThePositions();
   void failuresNameTheFolder();
   void requestOfTheProcess_data();
   void requestOfTheProcess();
@@ -87,48 +115,123 @@ void tst_ProgramFolder::decides() {
   QCOMPARE(choice->path, expected);
   // Only the per-user folder is created or filled.
   QCOMPARE(QFileInfo::exists(l.perUser), kind == int(ProgramFolderKind::PerUser));
-  QCOMPARE(choice->copied.isEmpty(), kind != int(ProgramFolderKind::PerUser));
+  QCOMPARE(choice->linked.isEmpty(), kind != int(ProgramFolderKind::PerUser));
+  QCOMPARE(choice->shippedDir, kind == int(ProgramFolderKind::PerUser) ? l.installed : expected);
 }
 
-void tst_ProgramFolder::perUserFolderIsFilledAndPrivate() {
+void tst_ProgramFolder::perUserFolderLinksTheShippedFiles() {
   Layout l;
   auto choice = DecideProgramFolder(l.Request());
-  QVERIFY(choice.ok());
-  QStringList copied = choice->copied;
-  copied.sort();
-  QCOMPARE(copied, (QStringList{"VOXA_32.MDB", "voices/en.txt", "voxab.txt"}));
+  QVERIFY2(choice.ok(), choice.ok() ? "" : qPrintable(choice.error().message));
+  QStringList linked = choice->linked;
+  linked.sort();
+  // The demo clients are no program file: they are copied into a data folder when asked for.
+  QCOMPARE(linked, (QStringList{"VOXA_32.MDB", "voices/en.txt", "voxab.txt"}));
+  QVERIFY(choice->notes.isEmpty());
+  for (const QString& name : linked)
+    QVERIFY2(LinksTo(l.perUser + "/" + name, l.installed + "/" + name), qPrintable(name));
   QCOMPARE(ReadFileBytes(l.perUser + "/voices/en.txt"), QByteArray("shipped voice"));
+  QVERIFY(!QFileInfo::exists(l.perUser + "/demo"));
+  // The sheet positions are the user's own, first copied from the shipped table.
+  QVERIFY(QFileInfo(l.perUser + "/" + kUserProgramDbFileName).isFile());
+  QCOMPARE(FirstX(l.perUser), QVariant(145));
+  auto db = ProgramDb::Open(l.perUser + "/VOXA_32.MDB");
+  QVERIFY(db.ok());
+  auto shipped = ProgramDb::Open(l.installed + "/VOXA_32.MDB");
+  QVERIFY(shipped.ok());
+  QCOMPARE((*db)->TableNames(), (*shipped)->TableNames());
   // Reports about clients are written here: nobody else may look in.
   struct stat st {};
   QCOMPARE(::stat(QFile::encodeName(l.perUser).constData(), &st), 0);
   QCOMPARE(st.st_mode & 0777, 0700u);
-  QVERIFY(QDir(l.perUser).entryList(QDir::Files | QDir::Hidden).filter(".tmp").isEmpty());
+  QCOMPARE(::stat(QFile::encodeName(l.perUser + "/" + kUserProgramDbFileName).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0600u);
   QVERIFY(CheckProgramFolderWritable(l.perUser).ok());
 
-  // A second start copies nothing.
+  // A second start links nothing.
   auto again = DecideProgramFolder(l.Request());
   QVERIFY(again.ok());
-  QVERIFY(again->copied.isEmpty());
+  QVERIFY(again->linked.isEmpty());
+  QVERIFY(again->notes.isEmpty());
 }
 
-void tst_ProgramFolder::perUserFilesAreNeverReplaced() {
+void tst_ProgramFolder::upgradeReachesTheUserAndKeepsTheirFiles() {
   Layout l;
   QVERIFY(DecideProgramFolder(l.Request()).ok());
-  Put(l.perUser + "/VOXA_32.MDB", "sheet positions of this user");
+  const QByteArray shippedDb = ReadFileBytes(l.installed + "/VOXA_32.MDB");
+  SetFirstX(l.perUser, 151);
   Put(l.perUser + "/VOXA.ini", "[Settings]\r\nSecretCode=hash\r\n");
-  QVERIFY(QFile::remove(l.perUser + "/voxab.txt"));
-  // An upgrade ships new files.
-  Put(l.installed + "/VOXA_32.MDB", "database of the new version");
+  Put(l.perUser + "/REPORT.PRN", "last report");
+  // The positions went to the user's database, never to the shipped one.
+  QCOMPARE(ReadFileBytes(l.installed + "/VOXA_32.MDB"), shippedDb);
+  QCOMPARE(FirstX(l.installed), QVariant(145));
+  QCOMPARE(FirstX(l.perUser), QVariant(151));
+
+  // The next release: a corrected text, a new file, a file it no longer ships.
+  Put(l.installed + "/voxab.txt", "corrected tables");
   Put(l.installed + "/VOXAAL.TXT", "new narrative");
+  QVERIFY(QFile::remove(l.installed + "/voices/en.txt"));
+  auto choice = DecideProgramFolder(l.Request());
+  QVERIFY(choice.ok());
+  QCOMPARE(choice->linked, QStringList{"VOXAAL.TXT"});
+  QVERIFY(choice->notes.isEmpty());
+  QCOMPARE(ReadFileBytes(l.perUser + "/voxab.txt"), QByteArray("corrected tables"));
+  QCOMPARE(ReadFileBytes(l.perUser + "/VOXAAL.TXT"), QByteArray("new narrative"));
+  QVERIFY(!QFileInfo(l.perUser + "/voices/en.txt").isSymLink());
+  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA.ini"), QByteArray("[Settings]\r\nSecretCode=hash\r\n"));
+  QCOMPARE(ReadFileBytes(l.perUser + "/REPORT.PRN"), QByteArray("last report"));
+  QCOMPARE(FirstX(l.perUser), QVariant(151));
+}
+
+void tst_ProgramFolder::olderCopiesAreTakenOver() {
+  Layout l;
+  // What an older release left: a copy of every shipped file, positions stored in the copy.
+  QDir().mkpath(l.perUser);
+  QVERIFY(QFile::copy(l.installed + "/VOXA_32.MDB", l.perUser + "/VOXA_32.MDB"));
+  SetFirstX(l.perUser, 160);
+  Put(l.perUser + "/voxab.txt", "tables of the older release");
+  Put(l.perUser + "/VOXA.ini", "[Path]\r\nFilePath=/srv/clients\r\n");
+
+  auto choice = DecideProgramFolder(l.Request());
+  QVERIFY2(choice.ok(), choice.ok() ? "" : qPrintable(choice.error().message));
+  QCOMPARE(choice->linked, QStringList{"voices/en.txt"});
+  QCOMPARE(choice->notes,
+           QStringList{QString("Copies of 2 shipped files were replaced by links to '%1'.").arg(l.installed)});
+  QVERIFY(LinksTo(l.perUser + "/VOXA_32.MDB", l.installed + "/VOXA_32.MDB"));
+  QCOMPARE(ReadFileBytes(l.perUser + "/voxab.txt"), QByteArray("shipped tables"));
+  QCOMPARE(FirstX(l.perUser), QVariant(160));
+  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA.ini"), QByteArray("[Path]\r\nFilePath=/srv/clients\r\n"));
+}
+
+void tst_ProgramFolder::newSheetLayoutResetsThePositions() {
+  Layout l;
+  QVERIFY(DecideProgramFolder(l.Request()).ok());
+  SetFirstX(l.perUser, 151);
+  // A release with another sheet: positions found on the old one no longer fit. (The shipped
+  // database is replaced as a package upgrade does, not written through the user's link.)
+  const QString next = l.root.filePath("next.MDB");
+  QVERIFY(QFile::copy(l.installed + "/VOXA_32.MDB", next));
+  {
+    auto db = ProgramDb::Open(next);
+    QVERIFY(db.ok());
+    auto rs = (*db)->OpenRecordset("ScanItem");
+    QVERIFY(rs.ok());
+    QVERIFY((*rs)->Update({{"r", 431.5}, {"x", 146}}).ok());
+  }
+  QVERIFY(QFile::remove(l.installed + "/VOXA_32.MDB"));
+  QVERIFY(QFile::rename(next, l.installed + "/VOXA_32.MDB"));
 
   auto choice = DecideProgramFolder(l.Request());
   QVERIFY(choice.ok());
-  QStringList copied = choice->copied;
-  copied.sort();
-  QCOMPARE(copied, (QStringList{"VOXAAL.TXT", "voxab.txt"}));
-  QCOMPARE(ReadFileBytes(l.perUser + "/voxab.txt"), QByteArray("shipped tables"));
-  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA_32.MDB"), QByteArray("sheet positions of this user"));
-  QCOMPARE(ReadFileBytes(l.perUser + "/VOXA.ini"), QByteArray("[Settings]\r\nSecretCode=hash\r\n"));
+  QCOMPARE(choice->notes, QStringList{"This release changed the table \"ScanItem\": the user's copy was replaced by "
+                                      "the shipped one."});
+  QCOMPARE(FirstX(l.perUser), QVariant(146));
+  // Said once: the next start keeps what the user's reading stores from now on.
+  SetFirstX(l.perUser, 152);
+  auto again = DecideProgramFolder(l.Request());
+  QVERIFY(again.ok());
+  QVERIFY(again->notes.isEmpty());
+  QCOMPARE(FirstX(l.perUser), QVariant(152));
 }
 
 void tst_ProgramFolder::failuresNameTheFolder() {

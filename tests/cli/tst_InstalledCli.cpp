@@ -1,5 +1,6 @@
 // voxa-cli laid out as an installed program (bin/ and share/voxa/) and run by a user whose
-// home is empty: the per-user program folder, made and mended at each start.
+// home is empty: the per-user program folder, made and mended at each start, and an upgrade
+// of the shipped files reaching the user.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ struct Installed {
     env.remove("VOXA_PROGRAM_DIR");
   }
   ProgramRun Run(const QStringList& args) const { return RunProgram(bin + "/voxa-cli", args, 60000, env); }
-  QStringList Copied(const ProgramRun& r) const { return r.out.split('\n').filter(QRegularExpression("^copied ")); }
+  QStringList Linked(const ProgramRun& r) const { return r.out.split('\n').filter(QRegularExpression("^linked ")); }
 };
 }  // namespace
 
@@ -46,6 +47,7 @@ class tst_InstalledCli : public QObject {
   Q_OBJECT
  private slots:
   void perUserFolderOfAnInstalledProgram();
+  void upgradeReachesTheNextReport();
   void namedFolderWins();
 };
 
@@ -54,7 +56,8 @@ void tst_InstalledCli::perUserFolderOfAnInstalledProgram() {
   ProgramRun where = i.Run({"where"});
   QCOMPARE(where.exitCode, 0);
   QCOMPARE(where.out.section('\n', 0, 0), i.perUser);
-  QCOMPARE(i.Copied(where).size(), QDir(i.share).entryList(QDir::Files).size());
+  QCOMPARE(i.Linked(where).size(), QDir(i.share).entryList(QDir::Files).size());
+  QVERIFY(QFileInfo(i.perUser + "/voxarpt.txt").isSymLink());
 
   // The report is the build tree's, byte for byte.
   ProgramRun report = i.Run({"report", "--data-dir", i.data, "--client", "1"});
@@ -68,7 +71,7 @@ void tst_InstalledCli::perUserFolderOfAnInstalledProgram() {
   QVERIFY(!bytes.isEmpty());
   QCOMPARE(bytes, ReadFileBytes(expected));
 
-  // The user's secret code survives the next starts; a deleted shipped file comes back alone.
+  // The user's secret code survives the next starts; a deleted shipped link comes back alone.
   QCOMPARE(i.Run({"set-secret-code", "K"}).exitCode, 0);
   const QByteArray settings = ReadFileBytes(i.perUser + "/VOXA.ini");
   QVERIFY(settings.contains("SecretCode="));
@@ -76,11 +79,44 @@ void tst_InstalledCli::perUserFolderOfAnInstalledProgram() {
   QVERIFY(QFile::remove(i.perUser + "/voxab.txt"));
   where = i.Run({"where"});
   QCOMPARE(where.exitCode, 0);
-  QCOMPARE(i.Copied(where), QStringList{"copied voxab.txt"});
+  QCOMPARE(i.Linked(where), QStringList{"linked voxab.txt"});
   QCOMPARE(ReadFileBytes(i.perUser + "/voxab.txt"), ReadFileBytes(i.share + "/voxab.txt"));
   QCOMPARE(ReadFileBytes(i.perUser + "/VOXA.ini"), settings);
   QCOMPARE(ReadFileBytes(i.perUser + "/VOXAAL.TXT"), narrative);
   QCOMPARE(ReadFileBytes(i.perUser + "/REPORT.PRN"), bytes);
+}
+
+void tst_InstalledCli::upgradeReachesTheNextReport() {
+  Installed i;
+  QCOMPARE(i.Run({"set-secret-code", "K"}).exitCode, 0);
+  QCOMPARE(i.Run({"report", "--data-dir", i.data, "--client", "1"}).exitCode, 0);
+  const QByteArray settings = ReadFileBytes(i.perUser + "/VOXA.ini");
+  const QByteArray positions = ReadFileBytes(i.perUser + "/VOXA_USR.MDB");
+  QVERIFY(!positions.isEmpty());
+
+  // The package manager replaces the report text with a corrected one: the first scale name
+  // (the fifth line names the scales, which every report prints) in small letters.
+  QByteArray text = ReadFileBytes(i.share + "/voxarpt.txt");
+  const QList<QByteArray> lines = text.split('\n');
+  QVERIFY(lines.size() > 4);
+  const QByteArray scale = QString::fromLatin1(lines[4]).section('"', 1, 1).toLatin1();
+  QVERIFY(!scale.isEmpty());
+  QVERIFY(ReadFileBytes(i.perUser + "/REPORT.PRN").contains(scale));
+  text.replace('"' + scale + '"', '"' + scale.toLower() + '"');
+  const QString next = i.share + "/voxarpt.txt.new";
+  {
+    QFile f(next);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  QVERIFY(QFile::remove(i.share + "/voxarpt.txt"));
+  QVERIFY(QFile::rename(next, i.share + "/voxarpt.txt"));
+
+  ProgramRun report = i.Run({"report", "--data-dir", i.data, "--client", "1"});
+  QVERIFY2(report.exitCode == 0, qPrintable(report.err));
+  QVERIFY(ReadFileBytes(i.perUser + "/REPORT.PRN").contains(scale.toLower()));
+  QCOMPARE(ReadFileBytes(i.perUser + "/VOXA.ini"), settings);
+  QCOMPARE(ReadFileBytes(i.perUser + "/VOXA_USR.MDB"), positions);
 }
 
 void tst_InstalledCli::namedFolderWins() {

@@ -97,9 +97,9 @@ void tst_Options::driveHelpAndBrowse() {
   f.dialogs.folders = {"/srv/voxa-data"};
   frmDriveSelect drives(f.ui);
   Find<QPushButton>(&drives, "cmdhelp")->click();
-  QCOMPARE(f.dialogs.Texts(), QStringList{"Use the dropdown box to select the drive that the floppy data \n"
-                                          "diskette or USB Flash Drive is in. Floppy drives are usually A: or\n"
-                                          "B: and USB drives are usually F: or G:"});
+  QCOMPARE(f.dialogs.Texts(), QStringList{"Use the dropdown box to select the data folder, or type its path.\n"
+                                          "Removable media such as USB flash drives are listed by the folder\n"
+                                          "they are mounted on, usually under /media; Browse opens a folder chooser."});
   QCOMPARE(f.dialogs.shown[0].title, QString("VOXA"));
   Find<QPushButton>(&drives, "cmdBrowse")->click();
   QCOMPARE(drives.SelectedDrive, QString("/srv/voxa-data"));

@@ -1,13 +1,16 @@
 // Start-up and the data-folder selection with its error messages, on real folders.
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +20,7 @@
 #include "shell/StartUp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDriveSelect.h"
+#include "shell/frmFirstStart.h"
 #include "shell/frmMainMenu.h"
 
 using namespace voxa;
@@ -38,6 +42,24 @@ void ChooseDriveWhenAsked(const QString& folder) {
     PressKey(Qt::Key_Return);
   });
 }
+mode_t ModeOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+  return st.st_mode & 0777;
+}
+
+// An installed program's shipped files with the demo clients, and a home of its own.
+struct InstalledStart : StartFixture {
+  QTemporaryDir shipped;
+  QTemporaryDir home;
+  QByteArray oldHome = qgetenv("HOME");
+  InstalledStart() {
+    QDir().mkpath(shipped.filePath("demo"));
+    WriteClientFile(shipped.filePath("demo"), {SampleClient("Demo One"), SampleClient("Demo Two")});
+    qputenv("HOME", QFile::encodeName(home.path()));
+  }
+  ~InstalledStart() { qputenv("HOME", oldHome); }
+};
 }  // namespace
 
 class tst_StartUp : public QObject {
@@ -51,6 +73,11 @@ class tst_StartUp : public QObject {
   void emptyDriveChoiceCreatesNothing();
   void loadNotesAreShown();
   void readOnlyProgramFolderIsReported();
+  void startUpNeverGoesOnWithoutFolder();
+  void firstStartOffersFolders_data();
+  void firstStartOffersFolders();
+  void firstStartCanBeLeft();
+  void installedProgramWithFolderStartsAsEver();
 };
 
 void tst_StartUp::startsOnConfiguredFolder() {
@@ -80,8 +107,9 @@ void tst_StartUp::missingFolderOffersAnotherDrive() {
   f.dialogs.answers = {MsgAnswer::Yes};
   ChooseDriveWhenAsked(f.dataDir.path());
   QVERIFY(StartUp(f.ui, f.window));
-  QCOMPARE(f.dialogs.Texts(),
-           QStringList{"No test information found on drive /MEDIA/USB/VOXA, would you like to try another drive?"});
+  QCOMPARE(
+      f.dialogs.Texts(),
+      QStringList{"No test information found in the folder /media/usb/voxa, would you like to try another folder?"});
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::YesNo);
   QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
   QCOMPARE(f.state.DataFolder(), f.dataDir.path());
@@ -110,7 +138,7 @@ void tst_StartUp::noSettingsFileLooksOnA() {
   ChooseDriveWhenAsked(f.dataDir.path());
   QVERIFY(StartUp(f.ui, f.window));
   QCOMPARE(f.dialogs.Texts().value(0),
-           QString("No test information found on drive A:, would you like to try another drive?"));
+           QString("No test information found in the folder a:, would you like to try another folder?"));
   QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
   QCOMPARE(int(f.state.clients.ClientCount), 0);
   QCOMPARE(int(f.state.clients.CurrentClient), 0);
@@ -142,14 +170,16 @@ void tst_StartUp::writeProtectedDiskRetries() {
   QCOMPARE(f.window.nameList()->count(), 1);
   QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
 
-  // Cancel leaves without recording the folder.
+  // From the menu, Cancel leaves without recording the folder.
   QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
   StartFixture g;
   g.SetFilePath("/somewhere/else");
-  g.dialogs.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+  g.dialogs.answers = {MsgAnswer::Cancel};
   ChooseDriveWhenAsked(f.dataDir.path());
-  QCOMPARE(SelectDataFolder(g.ui, &g.window, true), FolderOutcome::Left);
+  QCOMPARE(SelectDataFolder(g.ui, &g.window, false), FolderOutcome::Left);
   QCOMPARE(g.state.settings.GetINIFilePath(), QString("/somewhere/else"));
+  QCOMPARE(g.dialogs.Texts(),
+           QStringList{"Data disk write protected!\n\nSet the data disk to writable and replace in drive."});
 }
 
 void tst_StartUp::emptyDriveChoiceCreatesNothing() {
@@ -169,7 +199,7 @@ void tst_StartUp::emptyDriveChoiceCreatesNothing() {
   QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::EndProgram);
   QDir::setCurrent(before);
   QCOMPARE(f.dialogs.Texts().value(0),
-           QString("No test information found on drive , would you like to try another drive?"));
+           QString("No test information found in the folder , would you like to try another folder?"));
   QVERIFY(QDir(cwd.path()).isEmpty());
 }
 
@@ -206,6 +236,112 @@ void tst_StartUp::readOnlyProgramFolderIsReported() {
            qPrintable(f.dialogs.shown[0].text));
   // The data folder recorded is the one in use: nothing to write, so told once, not twice.
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
+  QCOMPARE(f.window.nameList()->count(), 1);
+}
+
+// At start-up there is no folder to go on with: Cancel on a write-protected folder asks for
+// another, and leaving the folder window ends the program instead of opening the menu empty.
+void tst_StartUp::startUpNeverGoesOnWithoutFolder() {
+  StartFixture f;
+  const QByteArray mountPoint = QFile::encodeName(f.dataDir.path());
+  // A write-protected medium where the machine allows mounting one, else a missing folder.
+  const bool mounted = ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") == 0;
+  auto unmount = qScopeGuard([&] {
+    if (mounted) ::umount2(mountPoint.constData(), MNT_DETACH);
+  });
+  if (mounted) {
+    WriteClientFile(f.dataDir.path(), {SampleClient("On the stick")});
+    QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  }
+  f.SetFilePath(mounted ? f.dataDir.path() : "/no/such/folder");
+  f.dialogs.answers = {mounted ? MsgAnswer::Cancel : MsgAnswer::Yes};
+  bool asked = false;
+  WhenModal([&](QWidget* w) {
+    asked = qobject_cast<frmDriveSelect*>(w) != nullptr;
+    PressKey(Qt::Key_Escape);
+  });
+  QVERIFY(!StartUp(f.ui, f.window));
+  QVERIFY(asked);
+  QVERIFY(!f.window.isVisible());
+  QCOMPARE(f.dialogs.shown.size(), size_t(1));
+}
+
+void tst_StartUp::firstStartOffersFolders_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("folder");  // under the home
+  QTest::addColumn<int>("clients");
+  QTest::newRow("a data folder of the user's") << "cmdOwnFolder"
+                                               << "VOXA-data" << 0;
+  QTest::newRow("the demo clients") << "cmdDemo"
+                                    << "VOXA-demo" << 2;
+  QTest::newRow("another folder") << "cmdAnother"
+                                  << "elsewhere" << 0;
+}
+
+void tst_StartUp::firstStartOffersFolders() {
+  QFETCH(QString, button);
+  QFETCH(QString, folder);
+  QFETCH(int, clients);
+  InstalledStart f;
+  const QString path = f.home.filePath(folder);
+  if (button == "cmdAnother") QVERIFY(QDir().mkpath(path));
+  const mode_t oldMask = ::umask(022);
+  auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+  QStringList texts;
+  WhenModal([&](QWidget* w) {
+    QVERIFY(qobject_cast<frmFirstStart*>(w));
+    for (QLabel* label : w->findChildren<QLabel*>()) texts << label->text();
+    if (button == "cmdAnother") ChooseDriveWhenAsked(path);
+    Find<QPushButton>(w, button)->click();
+  });
+  QVERIFY(StartUp(f.ui, f.window, f.shipped.path()));
+  QVERIFY(f.dialogs.shown.empty());
+  // The folders are shown as they are.
+  QVERIFY(texts.join('\n').contains(f.home.filePath("VOXA-data")));
+  QVERIFY(texts.join('\n').contains(f.home.filePath("VOXA-demo")));
+  QCOMPARE(f.state.DataFolder(), path);
+  QCOMPARE(f.state.settings.GetINIFilePath(), path);
+  QCOMPARE(f.window.nameList()->count(), clients);
+  QVERIFY(f.window.isVisible());
+  if (button != "cmdAnother") {
+    // Made by the program for minors' answers: private whatever the umask.
+    QCOMPARE(ModeOf(path), mode_t(0700));
+    QCOMPARE(ModeOf(path + "/DATA401.VOX"), mode_t(0600));
+  }
+  if (button == "cmdDemo")
+    QCOMPARE(ReadFileBytes(path + "/DATA401.VOX"), ReadFileBytes(f.shipped.filePath("demo/DATA401.VOX")));
+}
+
+// Exit or Escape ends the program; Escape in the folder window goes back to the choice.
+void tst_StartUp::firstStartCanBeLeft() {
+  InstalledStart f;
+  int welcomes = 0;
+  WhenModal([&](QWidget* w) {
+    ++welcomes;
+    WhenModal([&](QWidget* drives) {
+      QVERIFY(qobject_cast<frmDriveSelect*>(drives));
+      WhenModal([&](QWidget* again) {
+        QVERIFY(qobject_cast<frmFirstStart*>(again));
+        ++welcomes;
+        PressKey(Qt::Key_Escape);
+      });
+      PressKey(Qt::Key_Escape);
+    });
+    Find<QPushButton>(w, "cmdAnother")->click();
+  });
+  QVERIFY(!StartUp(f.ui, f.window, f.shipped.path()));
+  QCOMPARE(welcomes, 2);
+  QVERIFY(!f.window.isVisible());
+  QVERIFY(!QFileInfo::exists(f.home.filePath("VOXA-data")));
+  QVERIFY(!f.state.settings.HasINIFilePath());
+}
+
+void tst_StartUp::installedProgramWithFolderStartsAsEver() {
+  InstalledStart f;
+  WriteClientFile(f.dataDir.path(), {SampleClient("Kept")});
+  f.SetFilePath(f.dataDir.path());
+  QVERIFY(StartUp(f.ui, f.window, f.shipped.path()));
+  QVERIFY(f.dialogs.shown.empty());
   QCOMPARE(f.window.nameList()->count(), 1);
 }
 

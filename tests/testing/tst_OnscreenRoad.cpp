@@ -55,6 +55,7 @@ void tst_OnscreenRoad::newClientTakesTheTest() {
   QVERIFY(QTest::qWaitForWindowActive(&menu));
   menu.Activate();
 
+  f.dialogs.answers = {MsgAnswer::No};  // no voice files now
   QStringList met;
   QString expected;
   Script({{"frmSelectEntryMethod", [](QWidget*) { PressKey(Qt::Key_Return); }},  // Administer Test to Client
@@ -88,7 +89,13 @@ void tst_OnscreenRoad::newClientTakesTheTest() {
 
   QCOMPARE(met, (QStringList{"frmSelectEntryMethod", "frmClientInfo", "frmSelectLanguage", "frmPresentQA",
                              "frmMyInputBox"}));
-  QCOMPARE(f.dialogs.Texts(),
+  // The fixture's program folder has no voice files: that is said once the language is chosen,
+  // before the test begins, and the test goes on silent when they are not made now.
+  QVERIFY2(f.dialogs.Texts().value(0).contains("voice files of the English test are missing from " + f.program.path() +
+                                               "/VOXA/sound/English"),
+           qPrintable(f.dialogs.Texts().join(" // ")));
+  QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::YesNo);
+  QCOMPARE(f.dialogs.Texts().mid(1),
            (QStringList{"The test will begin as soon as you press the Enter key.",
                         "You have completed this part of the test. Press Enter to continue.",
                         "You have completed the test. Thank you for your participation.\n\nPress Enter to continue."}));

@@ -78,6 +78,9 @@ done
 key Return
 wait_for "Select Presentation Language"
 key Return  # English
+# This program folder has no voice files: the offer to make them is declined, the test is silent.
+wait_for "Install Voice Files"
+key Escape
 wait_for "Presentation Note"
 key Return
 wait_for "Question Presentation"

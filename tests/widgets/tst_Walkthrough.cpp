@@ -253,7 +253,7 @@ void tst_Walkthrough::driveWindow() {
   PressKey(Qt::Key_Return);
   QVERIFY(w.isVisible());
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
-  QVERIFY(f.dialogs.shown[0].text.startsWith("Use the dropdown box to select the drive"));
+  QVERIFY(f.dialogs.shown[0].text.startsWith("Use the dropdown box to select the data folder"));
   w.reject();
   QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
 }
