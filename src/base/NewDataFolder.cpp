@@ -1,8 +1,6 @@
 #include "base/NewDataFolder.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -33,34 +31,6 @@ Status MakeFolder(const QString& path) {
   return {};
 }
 
-// Creates `path` with `bytes`, readable by the user alone; an existing file is left alone.
-Status CreatePrivateFile(const QString& path, const QByteArray& bytes) {
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (errno == EEXIST) return {};
-    return ErrnoError("Cannot create the client file", path, errno);
-  }
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : EIO;
-      ::close(fd);
-      ::unlink(native.constData());
-      return ErrnoError("Cannot write the client file", path, err);
-    }
-    done += n;
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(native.constData());
-    return ErrnoError("Cannot write the client file", path, err);
-  }
-  return {};
-}
-
 }  // namespace
 
 QString SuggestedDataFolder() { return QDir::homePath() + QStringLiteral("/VOXA-data"); }
@@ -71,7 +41,7 @@ QString ShippedDemoFolder(const QString& shippedDir) { return QDir(shippedDir).f
 
 Status MakeDataFolder(const QString& path) {
   if (Status s = MakeFolder(path); !s) return s;
-  return CreatePrivateFile(ClientFile::PathIn(path), {});
+  return CreatePrivateFile(ClientFile::PathIn(path), QStringLiteral("the client file"));
 }
 
 Status CopyDemoClients(const QString& shippedDemoFolder, const QString& path) {
@@ -80,7 +50,8 @@ Status CopyDemoClients(const QString& shippedDemoFolder, const QString& path) {
   if (QFileInfo::exists(target)) return {};
   auto demo = ReadWholeFile(ClientFile::PathIn(shippedDemoFolder), QStringLiteral("the demo client file"));
   if (!demo) return demo.error();
-  return CreatePrivateFile(target, *demo);
+  // A new file is private (FileIO's default mode for a file that is new).
+  return WriteFileAtomically(target, *demo, QStringLiteral("the client file"));
 }
 
 }  // namespace voxa
