@@ -61,7 +61,8 @@ FolderOutcome TryFolders(UiContext& ui, frmMainMenu* mainMenu, std::optional<QSt
       }
       if (error.kind == ErrorKind::PermissionDenied) {
         const MsgAnswer a = ui.dialogs.Message(
-            mainMenu, "Data disk write protected!\n\nSet the data disk to writable and replace in drive.",
+            mainMenu,
+            "Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again.",
             MsgButtons::OkCancel, MsgIcon::Critical, "Data Disk Error");
         if (a == MsgAnswer::Ok) continue;
         if (atStartUp) break;

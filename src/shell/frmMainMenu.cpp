@@ -87,7 +87,7 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   connect(mnuExit, &QAction::triggered, this, [this] { MenuChoice(kExit); });
   QMenu* optionsMenu = menuBar()->addMenu("&Options");
   optionsMenu->setObjectName("mnuAudio");
-  QAction* mnuDrive = optionsMenu->addAction("Select Data Drive");
+  QAction* mnuDrive = optionsMenu->addAction("Select Data Folder");
   mnuDrive->setObjectName("mnuDrive");
   connect(mnuDrive, &QAction::triggered, this, [this] {
     if (onSelectDataDrive) onSelectDataDrive();

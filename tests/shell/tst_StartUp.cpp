@@ -163,7 +163,7 @@ void tst_StartUp::writeProtectedDiskRetries() {
   QVERIFY(StartUp(f.ui, f.window));
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
   QCOMPARE(f.dialogs.shown[0].text,
-           QString("Data disk write protected!\n\nSet the data disk to writable and replace in drive."));
+           QString("Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."));
   QCOMPARE(f.dialogs.shown[0].title, QString("Data Disk Error"));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::OkCancel);
@@ -179,7 +179,7 @@ void tst_StartUp::writeProtectedDiskRetries() {
   QCOMPARE(SelectDataFolder(g.ui, &g.window, false), FolderOutcome::Left);
   QCOMPARE(g.state.settings.GetINIFilePath(), QString("/somewhere/else"));
   QCOMPARE(g.dialogs.Texts(),
-           QStringList{"Data disk write protected!\n\nSet the data disk to writable and replace in drive."});
+           QStringList{"Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."});
 }
 
 void tst_StartUp::emptyDriveChoiceCreatesNothing() {
