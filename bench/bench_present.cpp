@@ -19,8 +19,8 @@
 #include "BenchWindows.h"
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"
-#include "testing/QuestionBank.h"
-#include "testing/frmPresentQA.h"
+#include "onscreen/QuestionBank.h"
+#include "onscreen/frmPresentQA.h"
 #include "widgets/UiContext.h"
 
 using namespace voxa;

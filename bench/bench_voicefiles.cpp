@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "base/ProgramDb.h"
-#include "testing/SpeechEngine.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/SpeechEngine.h"
+#include "onscreen/VoiceFiles.h"
 
 using namespace voxa;
 

@@ -11,8 +11,8 @@
 #include "base/Settings.h"
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
-#include "testing/SoundPaths.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/VoiceFiles.h"
 
 namespace voxa {
 

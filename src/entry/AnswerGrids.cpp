@@ -2,7 +2,7 @@
 
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"
-#include "testing/QuestionBank.h"
+#include "onscreen/QuestionBank.h"
 
 namespace voxa {
 

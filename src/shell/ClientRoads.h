@@ -1,7 +1,7 @@
 #pragma once
 // The new-client and edit-client roads from the main menu.
 #include "clients/ClientInfoEdits.h"
-#include "testing/frmSelectEntryMethod.h"
+#include "onscreen/frmSelectEntryMethod.h"
 #include "widgets/UiContext.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include "shell/ClientRoads.h"
 #include "shell/NewClientSteps.h"
 #include "shell/SupervisorSteps.h"
-#include "testing/InstallVoiceFiles.h"
+#include "onscreen/InstallVoiceFiles.h"
 
 namespace voxa {
 

@@ -1,8 +1,8 @@
 #include "shell/ClientRoads.h"
 #include "shell/NewClientSteps.h"
 #include "supervisor/CheckSecretCode.h"
-#include "testing/ChooseLanguage.h"
-#include "testing/InstallVoiceFiles.h"
+#include "onscreen/ChooseLanguage.h"
+#include "onscreen/InstallVoiceFiles.h"
 
 namespace voxa {
 

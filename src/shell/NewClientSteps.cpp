@@ -1,6 +1,6 @@
 #include "shell/NewClientSteps.h"
 
-#include "testing/frmPresentQA.h"
+#include "onscreen/frmPresentQA.h"
 
 namespace voxa {
 

@@ -26,8 +26,8 @@
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
 #include "supervisor/frmSupervisorOptions.h"
-#include "testing/frmSelectEntryMethod.h"
-#include "testing/frmSelectLanguage.h"
+#include "onscreen/frmSelectEntryMethod.h"
+#include "onscreen/frmSelectLanguage.h"
 #include "widgets/frmMyInputBox.h"
 
 using namespace voxa;

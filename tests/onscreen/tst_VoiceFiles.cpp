@@ -11,7 +11,7 @@
 #include "base/ProgramDb.h"
 #include "common/RunProgram.h"
 #include "shell/frmMainMenu.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/VoiceFiles.h"
 
 using namespace voxa;
 

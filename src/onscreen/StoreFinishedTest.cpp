@@ -1,4 +1,4 @@
-#include "testing/StoreFinishedTest.h"
+#include "onscreen/StoreFinishedTest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

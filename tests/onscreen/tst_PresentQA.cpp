@@ -6,7 +6,7 @@
 #include "AudioEnvironment.h"
 #include "PresentFixture.h"
 #include "base/Cp1252.h"
-#include "testing/AudioPlayer.h"
+#include "onscreen/AudioPlayer.h"
 
 using namespace voxa;
 

@@ -1,11 +1,11 @@
-#include "testing/MissingVoiceFiles.h"
+#include "onscreen/MissingVoiceFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "base/ProgramDb.h"
-#include "testing/SoundPaths.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/VoiceFiles.h"
 
 namespace voxa {
 

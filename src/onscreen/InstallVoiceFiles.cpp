@@ -1,13 +1,13 @@
-#include "testing/InstallVoiceFiles.h"
+#include "onscreen/InstallVoiceFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 
 #include "base/ProgramDb.h"
-#include "testing/MissingVoiceFiles.h"
-#include "testing/SoundPaths.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/MissingVoiceFiles.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/VoiceFiles.h"
 
 namespace voxa {
 

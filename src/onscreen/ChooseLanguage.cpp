@@ -1,7 +1,7 @@
-#include "testing/ChooseLanguage.h"
+#include "onscreen/ChooseLanguage.h"
 
-#include "testing/Languages.h"
-#include "testing/frmSelectLanguage.h"
+#include "onscreen/Languages.h"
+#include "onscreen/frmSelectLanguage.h"
 
 namespace voxa {
 

@@ -1,4 +1,4 @@
-#include "testing/AudioPlayer.h"
+#include "onscreen/AudioPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -7,7 +7,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-#include "testing/SoundPaths.h"
+#include "onscreen/SoundPaths.h"
 #include "widgets/Dialogs.h"
 
 namespace voxa {

@@ -1,4 +1,4 @@
-#include "testing/frmPresentQA.h"
+#include "onscreen/frmPresentQA.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "base/ProgramDb.h"
-#include "testing/AudioPlayer.h"
-#include "testing/PresentationTexts.h"
-#include "testing/SoundPaths.h"
-#include "testing/StoreFinishedTest.h"
-#include "testing/TestInstructions.h"
-#include "testing/VoiceFiles.h"
+#include "onscreen/AudioPlayer.h"
+#include "onscreen/PresentationTexts.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/StoreFinishedTest.h"
+#include "onscreen/TestInstructions.h"
+#include "onscreen/VoiceFiles.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {

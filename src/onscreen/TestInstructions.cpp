@@ -1,4 +1,4 @@
-#include "testing/TestInstructions.h"
+#include "onscreen/TestInstructions.h"
 
 #include <QDir>
 

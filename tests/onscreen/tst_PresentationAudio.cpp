@@ -10,8 +10,8 @@
 #include "PresentFixture.h"
 #include "base/ProgramDb.h"
 #include "common/RunProgram.h"
-#include "testing/AudioPlayer.h"
-#include "testing/QuestionBank.h"
+#include "onscreen/AudioPlayer.h"
+#include "onscreen/QuestionBank.h"
 
 using namespace voxa;
 

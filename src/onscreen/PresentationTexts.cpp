@@ -1,6 +1,6 @@
-#include "testing/PresentationTexts.h"
+#include "onscreen/PresentationTexts.h"
 
-#include "testing/TestInstructions.h"
+#include "onscreen/TestInstructions.h"
 
 namespace voxa {
 

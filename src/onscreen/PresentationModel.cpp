@@ -1,4 +1,4 @@
-#include "testing/PresentationModel.h"
+#include "onscreen/PresentationModel.h"
 
 namespace voxa {
 

@@ -1,4 +1,4 @@
-#include "testing/Languages.h"
+#include "onscreen/Languages.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "testing/frmSelectLanguage.h"
+#include "onscreen/frmSelectLanguage.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "testing/SoundPaths.h"
+#include "onscreen/SoundPaths.h"
 
 #include <QDir>
 #include <QRegularExpression>

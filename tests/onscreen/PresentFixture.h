@@ -11,7 +11,7 @@
 
 #include "common/Fixtures.h"
 #include "common/UiFixture.h"
-#include "testing/frmPresentQA.h"
+#include "onscreen/frmPresentQA.h"
 
 namespace voxa {
 

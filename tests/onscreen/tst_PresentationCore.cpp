@@ -4,10 +4,10 @@
 
 #include "base/ProgramDb.h"
 #include "common/CoreFixtures.h"
-#include "testing/PresentationModel.h"
-#include "testing/QuestionBank.h"
-#include "testing/SoundPaths.h"
-#include "testing/TestInstructions.h"
+#include "onscreen/PresentationModel.h"
+#include "onscreen/QuestionBank.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/TestInstructions.h"
 
 using namespace voxa;
 

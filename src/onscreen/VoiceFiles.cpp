@@ -1,4 +1,4 @@
-#include "testing/VoiceFiles.h"
+#include "onscreen/VoiceFiles.h"
 
 #include <climits>
 
@@ -10,11 +10,11 @@
 #include "base/FileIO.h"
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"
-#include "testing/QuestionBank.h"
-#include "testing/SoundPaths.h"
-#include "testing/SpeechEngine.h"
-#include "testing/TestInstructions.h"
-#include "testing/WavFile.h"
+#include "onscreen/QuestionBank.h"
+#include "onscreen/SoundPaths.h"
+#include "onscreen/SpeechEngine.h"
+#include "onscreen/TestInstructions.h"
+#include "onscreen/WavFile.h"
 
 namespace voxa {
 

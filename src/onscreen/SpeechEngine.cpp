@@ -1,8 +1,8 @@
-#include "testing/SpeechEngine.h"
+#include "onscreen/SpeechEngine.h"
 
 #include <espeak-ng/speak_lib.h>
 
-#include "testing/TestInstructions.h"
+#include "onscreen/TestInstructions.h"
 
 namespace voxa {
 

@@ -11,7 +11,7 @@
 #include "common/UiFixture.h"
 #include "shell/ClientRoads.h"
 #include "supervisor/SecretCode.h"
-#include "testing/frmSelectEntryMethod.h"
+#include "onscreen/frmSelectEntryMethod.h"
 
 using namespace voxa;
 

@@ -1,4 +1,4 @@
-#include "testing/WavFile.h"
+#include "onscreen/WavFile.h"
 
 #include <QtEndian>
 

@@ -8,7 +8,7 @@
 
 #include "base/ClientFile.h"
 #include "common/UiFixture.h"
-#include "testing/StoreFinishedTest.h"
+#include "onscreen/StoreFinishedTest.h"
 
 using namespace voxa;
 

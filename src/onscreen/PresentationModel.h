@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Inventory.h"
-#include "testing/QuestionBank.h"
+#include "onscreen/QuestionBank.h"
 
 namespace voxa {
 

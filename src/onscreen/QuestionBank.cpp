@@ -1,4 +1,4 @@
-#include "testing/QuestionBank.h"
+#include "onscreen/QuestionBank.h"
 
 #include "base/Inventory.h"
 #include "base/ProgramDb.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "PresentFixture.h"
-#include "testing/PresentationTexts.h"
+#include "onscreen/PresentationTexts.h"
 
 using namespace voxa;
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "testing/PresentationModel.h"
+#include "onscreen/PresentationModel.h"
 #include "widgets/MenuWindow.h"
 
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "testing/frmSelectEntryMethod.h"
+#include "onscreen/frmSelectEntryMethod.h"
 
 #include <QGroupBox>
 #include <QStackedWidget>
