@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -57,6 +58,24 @@ Status CreatePrivateFile(const QString& path, const QString& what) {
   const int err = errno;
   ::close(fd);
   if (!modeSet) return ErrnoError(Writing(what), path, err);
+  return {};
+}
+
+Status MakePrivateFolders(const QString& path, const QString& what) {
+  const QString message = QStringLiteral("Cannot create %1").arg(what);
+  const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+  QString sofar;
+  for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
+    sofar += '/' + part;
+    const QByteArray native = QFile::encodeName(sofar);
+    if (::mkdir(native.constData(), 0700) == 0) {
+      // mkdir honours the umask, which may take more than it should leave.
+      if (::chmod(native.constData(), 0700) != 0) return ErrnoError(message, path, errno);
+      continue;
+    }
+    if (errno != EEXIST) return ErrnoError(message, path, errno);
+    if (!QFileInfo(sofar).isDir()) return ErrnoError(message, path, ENOTDIR);
+  }
   return {};
 }
 

@@ -41,6 +41,11 @@ Status WriteFileAtomically(const QString& path, const QByteArray& data,
 // is left as it is.
 Status CreatePrivateFile(const QString& path, const QString& what = QStringLiteral("the file"));
 
+// Creates `path` and every missing folder above it with mode 0700 whatever the umask (they
+// hold client data or lead to it); folders already there are left as they are. The error says
+// "Cannot create `what`" and names `path`.
+Status MakePrivateFolders(const QString& path, const QString& what);
+
 // The temporary file WriteFileAtomically writes beside `path` (beside a link's target).
 QString TemporaryFileFor(const QString& path);
 // Removes whatever a killed write (or anyone else) left at the temporary name beside `path`,

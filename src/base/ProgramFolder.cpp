@@ -30,24 +30,6 @@ bool HoldsProgramFiles(const QString& folder) {
   return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(ProgramDb::kFileName)).isFile();
 }
 
-// Creates `path` and any missing parent, each private to the user as the XDG base
-// directory rules ask: the folder will hold reports about clients.
-Status MakePrivateFolder(const QString& path) {
-  const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-  QString sofar;
-  for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
-    sofar += '/' + part;
-    const QByteArray native = QFile::encodeName(sofar);
-    if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST) {
-      if (!QFileInfo(sofar).isDir())
-        return ErrnoError(QStringLiteral("Cannot create the program folder"), path, ENOTDIR);
-      continue;
-    }
-    return ErrnoError(QStringLiteral("Cannot create the program folder"), path, errno);
-  }
-  return {};
-}
-
 // Shipped files that are not program files: the demo clients are copied into a data folder
 // of the user's when asked for (shell/FirstStart), never read from the program folder.
 bool IsProgramFile(const QString& relative) { return !relative.startsWith(QStringLiteral("demo/")); }
@@ -87,7 +69,8 @@ Status LinkShippedFiles(const QString& from, const QString& to, QStringList* lin
     if (present.isSymLink() && LinkTarget(target) == file) continue;
     if (present.isDir() && !present.isSymLink())
       return ErrnoError(QStringLiteral("Cannot link the program file"), target, EISDIR);
-    if (Status s = MakePrivateFolder(QFileInfo(target).absolutePath()); !s) return s;
+    if (Status s = MakePrivateFolders(QFileInfo(target).absolutePath(), QStringLiteral("the program folder")); !s)
+      return s;
     const bool existed = present.exists() || present.isSymLink();
     if (Status s = PutLink(file, target); !s) return s;
     (existed ? replaced : linked)->append(relative);
@@ -106,7 +89,7 @@ void RemoveStaleLinks(const QString& from, const QString& to) {
 }
 
 Status PreparePerUserFolder(const QString& installed, const QString& perUser, ProgramFolderChoice* choice) {
-  if (Status s = MakePrivateFolder(perUser); !s) return s;
+  if (Status s = MakePrivateFolders(perUser, QStringLiteral("the program folder")); !s) return s;
   const QString shippedDb = QDir(installed).filePath(ProgramDb::kFileName);
   const QString ownDb = QDir(perUser).filePath(ProgramDb::kFileName);
   // A whole database copied by an older release holds the user's sheet positions: they are
@@ -203,7 +186,7 @@ Result<ProgramFolderChoice> DecideProgramFolder(const ProgramFolderRequest& requ
                          .arg(request.installedDir, request.perUserDir, QString(ProgramDb::kFileName)),
                      ErrorKind::NotFound);
   if (!QFileInfo(choice.shippedDir).isDir()) {
-    if (Status s = MakePrivateFolder(request.perUserDir); !s) return s.error();
+    if (Status s = MakePrivateFolders(request.perUserDir, QStringLiteral("the program folder")); !s) return s.error();
     return choice;
   }
   if (Status s = PreparePerUserFolder(choice.shippedDir, request.perUserDir, &choice); !s) return s.error();

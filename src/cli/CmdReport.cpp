@@ -3,16 +3,11 @@
 // the report of one client, byte for byte as the program writes it (default P/REPORT.PRN);
 // with --pdf the report's pages and its profile chart page as a PDF file instead (with --all
 // one PDF file a client).
-#include <sys/stat.h>
-
 #include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 #include "cli/Cli.h"
 #include "cli/ClientArgs.h"
 #include "printing/ReportPainter.h"
@@ -21,22 +16,6 @@
 namespace voxa {
 
 namespace {
-// Makes the missing folders of `folder`, each private to the user whatever the umask: they
-// will hold reports about clients. Folders that exist are left as they are.
-Status MakeReportFolder(const QString& folder) {
-  const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-  QString sofar;
-  for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
-    sofar += '/' + part;
-    if (QFileInfo(sofar).isDir()) continue;
-    const QByteArray native = QFile::encodeName(sofar);
-    if (::mkdir(native.constData(), 0700) != 0 || ::chmod(native.constData(), 0700) != 0)
-      return MakeError(QStringLiteral("Cannot create the report folder '%1': %2")
-                           .arg(sofar, QString::fromLocal8Bit(std::strerror(errno))));
-  }
-  return {};
-}
-
 // The report's text pages and, on one more page, the profile chart of the same run.
 Status WriteReportPdf(const ScoringData& data, const ClientRecord& client, qint16 slot, int option,
                       const QString& path) {
@@ -52,7 +31,8 @@ Status WriteReportPdf(const ScoringData& data, const ClientRecord& client, qint1
 // --pdf, for slot 7), in one run that reads the scoring tables and report texts once.
 int AllReports(const QString& programDir, const std::vector<ClientRecord>& clients, int option, const QString& folder,
                bool pdf) {
-  if (Status made = MakeReportFolder(folder); !made) return Cli::Error(made.error().message);
+  if (Status made = MakePrivateFolders(folder, QStringLiteral("the report folder")); !made)
+    return Cli::Error(made.error().message);
   if (clients.empty()) return Cli::kOk;
   auto data = LoadScoringTables(programDir);
   if (!data) return Cli::Error(data.error().message);
