@@ -16,6 +16,7 @@
 #include <QValidator>
 
 #include "clients/ClientInfoChecks.h"
+#include "clients/ClientInfoKeys.h"
 #include "clients/ListKeys.h"
 #include "widgets/Accessible.h"
 #include "widgets/DiscardQuestion.h"
@@ -314,37 +315,12 @@ void frmClientInfo::SelectFieldText(InfoField field) {
 void frmClientInfo::EnterKey(InfoField field) {
   const int next = Index(field) + 1;
   QWidget* nextField = next < static_cast<int>(fields_.size()) ? fields_[next] : menu().Button(kOk);
-  switch (field) {
-    case InfoField::Name:
-      if (IsBlank(txtName_->text())) return FieldError(field);
-      break;
-    case InfoField::SSN: {
-      const QString t = CapitalSingleN(txtSSN_->text().trimmed());
-      txtSSN_->setText(t);
-      if (t.isEmpty()) return FieldError(field);
-      break;
-    }
-    case InfoField::Age: {
-      const QString t = txtAge_->text().trimmed().toUpper();
-      txtAge_->setText(t);
-      if (!AgeAccepted(t)) {
-        txtAge_->clear();
-        return FieldError(field);
-      }
-      break;
-    }
-    case InfoField::DOB: {
-      const QString value = DobValue(mskDOB_->displayText());
-      if (value == QStringLiteral("N")) mskDOB_->setText(value);
-      if (!DobAccepted(value, state().clock->Today())) return FieldError(field);
-      break;
-    }
-    case InfoField::Gender:
-    case InfoField::Race:
-    case InfoField::Education:
-      if (List(field)->currentIndex() < 0) return FieldError(field);
-      break;
-  }
+  auto* edit = qobject_cast<QLineEdit*>(Field(field));
+  const QString text = field == InfoField::DOB ? mskDOB_->displayText() : edit ? edit->text() : QString();
+  const int listIndex = IsList(field) ? List(field)->currentIndex() : -1;
+  const EnterCheck check = CheckOnEnter(field, text, listIndex, state().clock->Today());
+  if (check.shown && edit) edit->setText(*check.shown);
+  if (!check.accepted) return FieldError(field);
   MoveFocusTo(nextField);
 }
 
@@ -362,27 +338,12 @@ void frmClientInfo::SelectByTypedText(InfoField field, const QString& text, bool
 }
 
 bool frmClientInfo::ListKey(InfoField field, QKeyEvent* key) {
-  switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_F4:
-    case Qt::Key_Escape:
-      return false;  // moving in the list, opening it, or leaving the window
-    default:
-      break;
-  }
-  const QString typed = key->text();
-  if (typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) return false;
+  const ListKeyAction action = ListKeyActionFor(ListOf(field), key->key(), key->text());
+  if (action == ListKeyAction::PassOn) return false;
   QComboBox* combo = List(field);
   if (combo->view()->isVisible()) combo->hidePopup();
-  if (typed.size() == 1 && ListKeyAllowed(ListOf(field), typed.at(0))) {
-    SelectByTypedText(field, typed, true);
+  if (action == ListKeyAction::Select) {
+    SelectByTypedText(field, key->text(), true);
   } else {
     combo->setCurrentIndex(-1);
     combo->clearEditText();
@@ -396,34 +357,27 @@ bool frmClientInfo::ListKey(InfoField field, QKeyEvent* key) {
 
 bool frmClientInfo::TextKey(InfoField field, QKeyEvent* key) {
   QLineEdit* edit = qobject_cast<QLineEdit*>(Field(field));
-  if (field == InfoField::Age) {
-    const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-    // Cursor keys and the like type nothing; Escape leaves the window.
-    if ((key->text().isEmpty() && !erases) || key->key() == Qt::Key_Escape) return false;
-    const AgeKey rule =
-        erases || key->text().size() != 1 ? AgeKey::EmptyWithBeep : AgeKeyRule(key->text().at(0), edit->text());
-    if (rule == AgeKey::Accept) return false;
-    edit->clear();
-    if (rule == AgeKey::EmptyWithMessage)
-      FieldError(field);
-    else
+  switch (TextKeyActionFor(field, key->key(), key->text(), key->matches(QKeySequence::Paste), edit->text())) {
+    case TextKeyAction::PassOn:
+      return false;
+    case TextKeyAction::Refuse:
       ui_.beep();
-    return true;
-  }
-  if (field == InfoField::Name || field == InfoField::SSN) {
-    if (key->matches(QKeySequence::Paste)) {
+      return true;
+    case TextKeyAction::Paste: {
       const QString pasted = QGuiApplication::clipboard()->text();
-      const QString kept = KeepClientFileCharacters(pasted).remove(QChar('\n')).remove(QChar('\r'));
+      const QString kept = PastedText(pasted);
       if (kept.size() != pasted.size()) ui_.beep();
       edit->insert(kept);
       return true;
     }
-    const QString typed = key->text();
-    if (!typed.isEmpty() && !typed.at(0).isNull() && typed.at(0).category() != QChar::Other_Control &&
-        !FitsClientFile(typed)) {
+    case TextKeyAction::EmptyWithBeep:
+      edit->clear();
       ui_.beep();
       return true;
-    }
+    case TextKeyAction::EmptyWithMessage:
+      edit->clear();
+      FieldError(field);
+      return true;
   }
   return false;
 }
@@ -477,22 +431,12 @@ void frmClientInfo::FieldFocusIn(InfoField field) {
 
 void frmClientInfo::FieldFocusOut(InfoField field) {
   SetBold(labels_[Index(field)], false);
-  switch (field) {
-    case InfoField::Name:
-    case InfoField::SSN:
-    case InfoField::Age: {
-      auto* edit = qobject_cast<QLineEdit*>(Field(field));
-      if (edit->text() == QStringLiteral("n")) edit->setText(QStringLiteral("N"));
-      break;
-    }
-    case InfoField::DOB:
-      if (mskDOB_->displayText().startsWith(QChar('n'))) mskDOB_->setText(mskDOB_->displayText().toUpper());
-      break;
-    case InfoField::Gender:
-    case InfoField::Race:
-    case InfoField::Education:
-      SelectByTypedText(field, List(field)->currentText(), false);
-      break;
+  if (IsList(field)) {
+    SelectByTypedText(field, List(field)->currentText(), false);
+  } else {
+    auto* edit = qobject_cast<QLineEdit*>(Field(field));
+    const QString shown = field == InfoField::DOB ? edit->displayText() : edit->text();
+    if (const auto text = TextOnLeaving(field, shown)) edit->setText(*text);
   }
   CountFieldEdit(field);
 }
