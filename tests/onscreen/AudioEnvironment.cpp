@@ -71,7 +71,8 @@ bool PulseNullSink::Start(QString* error) {
 QStringList PulseNullSink::SinkInputs() const {
   QProcess pactl;
   pactl.start("pactl", {"list", "sink-inputs", "short"});
-  pactl.waitForFinished(3000);
+  // A loaded machine may take seconds to answer; a listing cut short would read as silence.
+  if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) qWarning("pactl list sink-inputs did not answer");
   return QString::fromUtf8(pactl.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 

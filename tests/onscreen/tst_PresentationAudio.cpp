@@ -40,6 +40,16 @@ QString WaitForNewStream(const QString& previous, int timeoutMs = 8000) {
   return QString("none; streams now: %1").arg(gSink->SinkInputs().join(" | "));
 }
 
+// Whether `stream` is listed in one of a few listings: one listing alone may miss a stream the
+// sound server is moving between states.
+bool StreamListed(const QString& stream) {
+  for (int i = 0; i < 5; ++i) {
+    if (gSink->SinkInputs().join('\n').contains(stream + '\t')) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
 // Lets events run for a while, so that an unwanted stream or message would show up.
 void RunFor(int ms) {
   QElapsedTimer t;
@@ -93,7 +103,7 @@ void tst_PresentationAudio::answerRowsPlayAndCutEachOther() {
     help = Find<QLabel>(&w, "MsgPanel")->text();
     row0 = WaitForNewStream(statement);
     playing0 = w.audio().PlayingFile();
-    stillPlaying = gSink->SinkInputs().join('\n').contains(row0 + '\t');
+    stillPlaying = StreamListed(row0);
     PressKey(Qt::Key_Down);
     row1 = WaitForNewStream(row0);
     playing1 = w.audio().PlayingFile();
