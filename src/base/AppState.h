@@ -21,11 +21,8 @@ struct AppState {
   ClientStore clients;
   std::shared_ptr<const Clock> clock;
 
-  bool ListRefreshEnabled = true;
   bool UnloadOthersOnActivate = true;
   bool NumLockAlwaysOn = true;
-  qint16 CurrentEditCount = 0;
-  qint16 CurrentNameDeleted = 0;
   std::array<qint16, 3> ItemSectionEnds = kItemSectionEnds;
   qint16 ItemSectionCount = kItemSectionCount;
   qint16 ReportOption = 0;  // 0 standard, 1 one-page, 2 both

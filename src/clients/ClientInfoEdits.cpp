@@ -30,7 +30,7 @@ EditOutcome EditBaselines::CountFieldEdit(InfoField field, const QString& curren
 }
 
 Status InformationOk(AppState& state, ClientInfoMode mode, const ClientInfoValues& values, int savedEditCount,
-                     bool* wrote) {
+                     int editCount, bool* wrote) {
   const bool editing = mode == ClientInfoMode::Edit;
   if (wrote) *wrote = false;
   ClientStore& clients = state.clients;
@@ -49,7 +49,7 @@ Status InformationOk(AppState& state, ClientInfoMode mode, const ClientInfoValue
       record.Set(ClientField::Responses, QString(kItemCount, QChar('0')));
       record.Set(ClientField::NameDeleted, QStringLiteral("0"));
     }
-    record.Set(ClientField::EditCount, QString::number(state.CurrentEditCount));
+    record.Set(ClientField::EditCount, QString::number(editCount));
     ValuesToRecord(values, record, state.clock->Today());
     if (editing) {
       if (Status s = clients.WriteClientRecord(clients.CurrentClient); !s) {

@@ -43,7 +43,8 @@ class EditBaselines {
 // when a detail changed and the limit did not block it. On a failed write the slot keeps its
 // old content and the error is returned (the form stays open). `wrote` tells whether the
 // client file was written.
+// `editCount` is the count stored with the client: the form's count of changed details.
 Status InformationOk(AppState& state, ClientInfoMode mode, const ClientInfoValues& values, int savedEditCount,
-                     bool* wrote = nullptr);
+                     int editCount, bool* wrote = nullptr);
 
 }  // namespace voxa

@@ -177,12 +177,11 @@ void frmClientInfo::showEvent(QShowEvent* event) {
 
 void frmClientInfo::Load() {
   baselines_.Clear();
-  AppState& s = state();
   if (mode_ == ClientInfoMode::Edit) {
     RecordToScreen();
   } else {
-    s.CurrentEditCount = 0;
-    s.CurrentNameDeleted = 0;
+    editCount_ = 0;
+    nameDeleted_ = false;
   }
   if (mode_ != ClientInfoMode::New)
     menu().Button(kOk)->setFocus();
@@ -196,16 +195,15 @@ void frmClientInfo::Activate() {
   menu().ClearMenuHighlightUnlessFocused();
   if (opened_ || !isVisible()) return;
   opened_ = true;
-  AppState& s = state();
   if (mode_ != ClientInfoMode::New)
     menu().Button(kOk)->setFocus(Qt::OtherFocusReason);
   else
     txtName_->setFocus(Qt::OtherFocusReason);
-  if (s.CurrentNameDeleted == 1) {
+  if (nameDeleted_) {
     QCoreApplication::processEvents();
     dialogs().Message(this, "This client's name has been deleted.\rEditting this information is no longer permitted.",
                       MsgButtons::Ok, MsgIcon::Information, "Name Deleted");
-  } else if (s.CurrentEditCount == kEditLimit) {
+  } else if (editCount_ == kEditLimit) {
     QCoreApplication::processEvents();
     LockClientFields();
     dialogs().Message(this,
@@ -240,14 +238,13 @@ ClientInfoValues frmClientInfo::Values() const {
 QString frmClientInfo::CurrentValue(InfoField field) const { return Values().Baseline(field); }
 
 void frmClientInfo::RecordToScreen() {
-  AppState& s = state();
-  const ClientRecord& record = s.clients.Current();
+  const ClientRecord& record = state().clients.Current();
   const ClientInfoValues v = ValuesFromRecord(record);
   SetValues(v);
-  s.CurrentNameDeleted = static_cast<qint16>(record.Trimmed(ClientField::NameDeleted).toInt());
-  s.CurrentEditCount = static_cast<qint16>(record.Trimmed(ClientField::EditCount).toInt());
-  if (s.CurrentNameDeleted == 1 || s.CurrentEditCount == kEditLimit) LockClientFields();
-  baselines_.SetAll(Values(), s.CurrentEditCount);
+  nameDeleted_ = record.Trimmed(ClientField::NameDeleted).toInt() == 1;
+  editCount_ = static_cast<qint16>(record.Trimmed(ClientField::EditCount).toInt());
+  if (nameDeleted_ || editCount_ == kEditLimit) LockClientFields();
+  baselines_.SetAll(Values(), editCount_);
 }
 
 void frmClientInfo::RecordToDB() { ValuesToRecord(Values(), state().clients.Current(), state().clock->Today()); }
@@ -266,10 +263,9 @@ void frmClientInfo::ShowEditLimitMessage() {
 }
 
 void frmClientInfo::CountFieldEdit(InfoField field) {
-  AppState& s = state();
   if (mode_ != ClientInfoMode::Edit) return;
   const EditOutcome outcome =
-      baselines_.CountFieldEdit(field, CurrentValue(field), Field(field)->isEnabled(), s.CurrentEditCount);
+      baselines_.CountFieldEdit(field, CurrentValue(field), Field(field)->isEnabled(), editCount_);
   if (outcome == EditOutcome::LimitReached) {
     LockClientFields();
     // The message waits until the focus has settled: a message box in the middle of a focus
@@ -284,8 +280,8 @@ void frmClientInfo::CountFieldEdit(InfoField field) {
 }
 
 QString frmClientInfo::OkHelp() const {
-  if (ui_.state.CurrentNameDeleted == 1) return kOkHelpDeleted;
-  if (ui_.state.CurrentEditCount >= kEditLimit) return kOkHelpLimit;
+  if (nameDeleted_) return kOkHelpDeleted;
+  if (editCount_ >= kEditLimit) return kOkHelpLimit;
   return kOkHelp;
 }
 
@@ -458,7 +454,7 @@ void frmClientInfo::InformationOk() {
     EnterKey(*invalid);
     return;
   }
-  if (Status saved = voxa::InformationOk(s, mode_, Values(), baselines_.SavedEditCount()); !saved) {
+  if (Status saved = voxa::InformationOk(s, mode_, Values(), baselines_.SavedEditCount(), editCount_); !saved) {
     dialogs().Critical(this, saved.error().message);
     return;
   }

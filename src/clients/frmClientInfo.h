@@ -23,6 +23,8 @@ class frmClientInfo : public MenuWindow {
   frmClientInfo(UiContext& ui, ClientInfoMode mode, QWidget* parent = nullptr);
 
   ClientInfoMode Mode() const { return mode_; }
+  // How often this client's details were changed, counting the changes made in this form.
+  qint16 EditCount() const { return editCount_; }
 
   // The scanning workflow fills the fields with what it read before showing the form.
   void SetValues(const ClientInfoValues& values);
@@ -77,6 +79,8 @@ class frmClientInfo : public MenuWindow {
   std::array<QLabel*, 7> labels_{};   // by InfoField
 
   EditBaselines baselines_;
+  qint16 editCount_ = 0;  // the client's count of changed details, as this form counts it
+  bool nameDeleted_ = false;
   ClientInfoValues opening_;  // the fields as the form opened, to know whether anything was typed
   int focusedField_ = -1;     // the field whose focus-in was handled last
   bool loaded_ = false;

@@ -370,7 +370,6 @@ void frmNewEntry::Save() {
     return;
   }
   if (mode_ != EntryMode::Edit) clients.CommitNewClient();
-  state().ListRefreshEnabled = true;
   finished_ = true;
   accept();
 }

@@ -299,7 +299,6 @@ void frmPresentQA::StoreAnswers() {
     return;
   }
   clients.CommitNewClient();
-  state().ListRefreshEnabled = true;
   CloseWindow(QDialog::Accepted);
 }
 

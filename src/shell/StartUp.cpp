@@ -22,7 +22,6 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu, const QString& installedFiles
   else if (Status w = state.settings.WriteSystemDB(state.ProgramFolder); !w)
     ui.dialogs.Critical(nullptr, w.error().message);
   state.SoundFolder = state.settings.GetINISndPath();
-  state.ListRefreshEnabled = true;
 
   mainMenu.setEnabled(false);
   frmAbout splash(ui);
@@ -54,7 +53,6 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu, const QString& installedFiles
 
   state.NumLockAlwaysOn = state.settings.ReadNumLockSetting();
   mainMenu.numLockAction()->setChecked(state.NumLockAlwaysOn);
-  state.ListRefreshEnabled = true;
   state.UnloadOthersOnActivate = true;
   state.ItemSectionEnds = kItemSectionEnds;
   state.ItemSectionCount = 2;

@@ -144,7 +144,7 @@ void frmMainMenu::Activate() {
 
 void frmMainMenu::RefreshNameDisplay() {
   const ClientStore& clients = state_.clients;
-  if (clients.ClientCount <= 0 || !state_.ListRefreshEnabled) return;
+  if (clients.ClientCount <= 0 || listFrozen_) return;
   QSignalBlocker block(lbNameDisplay_);
   lbNameDisplay_->clear();
   for (int slot = 1; slot <= clients.ClientCount; ++slot)
@@ -206,10 +206,13 @@ void frmMainMenu::ClientListFocusOut() {
 void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step) {
   QWidget* chosen = QApplication::focusWidget();
   frMainMenu_->hide();
+  // The list stays as it was while the step runs: the window may be activated between its
+  // windows, and the list is rebuilt once the step is over.
+  listFrozen_ = true;
   step();
   if (editStep) state_.UnloadOthersOnActivate = true;
   frMainMenu_->show();
-  state_.ListRefreshEnabled = true;
+  listFrozen_ = false;
   // Offscreen and some window systems send no activation when a modal window closes.
   Activate();
   // The keyboard goes back to the button chosen, or to Add New Client where that one is
@@ -223,22 +226,18 @@ void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step)
 void frmMainMenu::MenuChoice(int index) {
   switch (index) {
     case kEdit:
-      keepSelection_ = true;  // the list is frozen for this step
+      keepSelection_ = true;
       state_.UnloadOthersOnActivate = false;
-      state_.ListRefreshEnabled = false;
       RunModalStep(true, [this] {
         if (MainMenuSteps::EditClientDetails(ui_, this)) MainMenuSteps::EditClientAnswers(ui_, this);
       });
       break;
     case kAdd:
       keepSelection_ = false;
-      state_.CurrentEditCount = 0;
-      state_.ListRefreshEnabled = false;
       RunModalStep(false, [this] { MainMenuSteps::NewClient(ui_, this); });
       break;
     case kSupervisor:
-      keepSelection_ = true;  // the list is frozen for this step
-      state_.ListRefreshEnabled = false;
+      keepSelection_ = true;
       RunModalStep(false, [this] { MainMenuSteps::SupervisorOptions(ui_, this); });
       break;
     case kExit:

@@ -28,6 +28,8 @@ class frmMainMenu : public QMainWindow {
   // A new data folder: no entry is selected until the user selects one.
   void ForgetSelection() { keepSelection_ = false; }
   void MenuChoice(int index);
+  // True while a step of the menu runs: activations leave the list as it was.
+  bool ListFrozen() const { return listFrozen_; }
 
   MenuButtons& menu() { return *menu_; }
   QListWidget* nameList() const { return lbNameDisplay_; }
@@ -66,6 +68,7 @@ class frmMainMenu : public QMainWindow {
   QTimer* timNumLock_ = nullptr;
   NumLockControl* mhsNumLock_ = nullptr;
   bool keepSelection_ = false;  // rebuilds select the current client again
+  bool listFrozen_ = false;
 };
 
 }  // namespace voxa

@@ -21,7 +21,6 @@ void DeleteNames(UiContext& ui, QWidget* parent) {
     return;
   }
   const NameDeletionOutcome outcome = ScrambleClientNames(ui.state);
-  ui.state.ListRefreshEnabled = true;
   if (!outcome.status) {
     ui.dialogs.Critical(parent,
                         outcome.status.error().message +

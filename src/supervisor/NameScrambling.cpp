@@ -32,7 +32,6 @@ NameDeletionOutcome ScrambleClientNames(AppState& state) {
         if (clients.Slot(rest).RawField(ClientField::NameDeleted) == "0") ++outcome.remaining;
       return outcome;
     }
-    state.CurrentNameDeleted = 1;
     ++outcome.scrambled;
   }
   return outcome;

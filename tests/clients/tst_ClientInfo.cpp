@@ -406,18 +406,20 @@ void tst_ClientInfo::editLimitAcrossOpenings() {
 void tst_ClientInfo::undoneChangeCountsAgain() {
   FormFixture f;
   f.LoadClients({Client("Ann"), Client("Bob")});
-  f.Edit(2, [&](QWidget*) {
+  qint16 counted = -1;
+  f.Edit(2, [&](QWidget* w) {
     BackTo("txtName");
     Enter("Rob");  // one change
     BackTo("txtName");
     Enter("Rob");  // left again unchanged: nothing
     BackTo("txtName");
     Enter("Bob");  // changed back: a second change
+    counted = static_cast<frmClientInfo*>(w)->EditCount();
     BackTo("cmdMenuChoice_0");
     PressKey(Qt::Key_Return);
   });
   QVERIFY(f.dialogs.shown.empty());
-  QCOMPARE(f.state.CurrentEditCount, qint16(2));
+  QCOMPARE(counted, qint16(2));
   // The details equal the stored ones, so nothing is written and the count is not stored.
   const ClientRecord onDisk = ClientRecord::FromBytes(f.FileRecord(2));
   QCOMPARE(onDisk.Get(ClientField::EditCount), QString("0"));

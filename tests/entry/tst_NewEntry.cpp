@@ -451,7 +451,6 @@ void tst_NewEntry::saveWritesAllAnswers() {
   const int slot = f_->state.clients.CurrentClient;
   ClientRecord expectedRecord = f_->state.clients.Current();
   const QByteArray before = FileBytes();
-  f_->state.ListRefreshEnabled = false;
   int firstYesNo = 0;
   Run([&](frmNewEntry* w) {
     firstYesNo = Cell(w->Grid(1), 0, 0).chopped(1).toInt();
@@ -475,7 +474,6 @@ void tst_NewEntry::saveWritesAllAnswers() {
   QCOMPARE(FileBytes(), expectedFile);
   QCOMPARE(f_->state.clients.ClientCount, 3);  // two stored plus the new one, or the three stored
   QVERIFY(f_->state.clients.Slot(slot) == expectedRecord);
-  QVERIFY(f_->state.ListRefreshEnabled);
 }
 
 void tst_NewEntry::cancelWritesNothing_data() {

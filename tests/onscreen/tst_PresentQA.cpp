@@ -113,7 +113,6 @@ void tst_PresentQA::wholeTestStoresAnswers() {
   const ClientStore& clients = f_->state.clients;
   QCOMPARE(clients.Slot(3).Responses(), expected);
   QCOMPARE(clients.ClientCount, qint16(3));
-  QVERIFY(f_->state.ListRefreshEnabled);
   const QByteArray after = ReadFileBytes(f_->ClientFile());
   QCOMPARE(after.size(), before.size() + ClientRecord::kSize);
   QCOMPARE(after.left(before.size()), before);

@@ -137,13 +137,25 @@ void tst_MainMenu::fullStoreDisablesAdd() {
 }
 
 void tst_MainMenu::frozenListSurvivesActivation() {
+  // An activation in the middle of a step (here Edit Current Client, with the client form
+  // open) leaves the list alone; the end of the step rebuilds it.
   MainMenuFixture f(Clients(3));
-  f.state.clients.Slot(2).Set(ClientField::Name, "Renamed");
-  f.state.ListRefreshEnabled = false;
-  f.window->Activate();
-  QVERIFY(f.window->nameList()->item(1)->text().startsWith("2-Client 2"));
-  f.state.ListRefreshEnabled = true;
-  f.window->Activate();
+  f.window->nameList()->setFocus();
+  PressKey(Qt::Key_Down);  // selects client 1
+  QString duringStep;
+  bool frozen = false;
+  WhenModal([&](QWidget*) {
+    f.state.clients.Slot(2).Set(ClientField::Name, "Renamed");
+    f.window->Activate();
+    frozen = f.window->ListFrozen();
+    duringStep = f.window->nameList()->item(1)->text();
+    PressKey(Qt::Key_Escape);
+  });
+  f.Button(0)->setFocus();
+  PressKey(Qt::Key_Return);
+  QVERIFY(frozen);
+  QVERIFY(duringStep.startsWith("2-Client 2"));
+  QVERIFY(!f.window->ListFrozen());
   QVERIFY(f.window->nameList()->item(1)->text().startsWith("2-Renamed"));
 }
 
@@ -157,7 +169,7 @@ void tst_MainMenu::addNewClientOpensEntryMethod() {
   f.Button(1)->setFocus();
   PressKey(Qt::Key_Return);
   QCOMPARE(opened, QString("frmSelectEntryMethod"));
-  QVERIFY(f.state.ListRefreshEnabled);
+  QVERIFY(!f.window->ListFrozen());
 }
 
 void tst_MainMenu::editCurrentClientOpensClientForm() {

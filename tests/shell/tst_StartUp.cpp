@@ -92,7 +92,6 @@ void tst_StartUp::startsOnConfiguredFolder() {
   QCOMPARE(int(f.state.clients.CurrentClient), 1);
   QCOMPARE(f.state.ItemSectionEnds, (std::array<qint16, 3>{0, 97, 105}));
   QCOMPARE(int(f.state.ItemSectionCount), 2);
-  QVERIFY(f.state.ListRefreshEnabled);
   QCOMPARE(f.state.settings.ini().Read("Options", "SystemDB").value_or(""),
            QDir(f.program.path()).filePath("wexnar.mda"));
   QVERIFY(!QFile::exists(QDir(f.dataDir.path()).filePath("checkWriteTest")));

@@ -85,8 +85,6 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
     const int base = (slot - 1) * ClientRecord::kSize;
     QCOMPARE(after.mid(base + 36, 131), before.mid(base + 36, 131));
   }
-  QCOMPARE(f_->state.CurrentNameDeleted, qint16(1));
-  QVERIFY(f_->state.ListRefreshEnabled);
   QCOMPARE(f_->state.clients.Slot(1).bytes(), after.left(ClientRecord::kSize));
 
   QCOMPARE(f_->dialogs.shown.size(), size_t(2));

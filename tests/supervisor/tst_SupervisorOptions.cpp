@@ -257,7 +257,7 @@ void tst_SupervisorOptions::deleteNamesFromMainMenuShowsMaskedNames() {
   bool frozenWhileOpen = true;
   f_->dialogs.answers = {MsgAnswer::Yes};  // the warning defaults to No
   WhenModal([&](QWidget* w) {
-    frozenWhileOpen = !f_->state.ListRefreshEnabled;
+    frozenWhileOpen = menu.ListFrozen();
     ShowTab(2);
     PressExecute(w);
   });
