@@ -48,16 +48,21 @@ void RemoveLeftOverTemporary(const QString& path) {
   if (::lstat(tmp.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.constData());
 }
 
-Status CreatePrivateFile(const QString& path, const QString& what) {
+Status CreatePrivateFile(const QString& path, const QString& what, ExistingFile existing) {
   const QByteArray native = QFile::encodeName(path);
   // O_EXCL: an existing file (or a link in its place) is left alone, never truncated or followed.
   const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? Status() : ErrnoError(Writing(what), path, errno);
+  if (fd < 0 && errno == EEXIST && existing == ExistingFile::Keep) return {};
+  if (fd < 0) return ErrnoError(Writing(what), path, errno);
   // The umask may have taken bits away; the mode is exactly private.
   const bool modeSet = ::fchmod(fd, kPrivateFileMode) == 0;
   const int err = errno;
   ::close(fd);
-  if (!modeSet) return ErrnoError(Writing(what), path, err);
+  if (!modeSet) {
+    // Made by this call and still empty: nothing is lost, and no file is left that is not private.
+    ::unlink(native.constData());
+    return ErrnoError(Writing(what), path, err);
+  }
   return {};
 }
 

@@ -37,9 +37,17 @@ Status WriteFileAtomically(const QString& path, const QByteArray& data,
                            const QString& what = QStringLiteral("the file"),
                            Durability durability = Durability::Durable, int newFileMode = kPrivateFileMode);
 
-// Creates `path` empty and private (kPrivateFileMode) when nothing is there; an existing file
-// is left as it is.
-Status CreatePrivateFile(const QString& path, const QString& what = QStringLiteral("the file"));
+// What CreatePrivateFile does when something is already at its name.
+enum class ExistingFile {
+  Keep,    // leave it as it is: the call succeeds
+  Refuse,  // leave it as it is, and fail with the code EEXIST (never write over a file of another)
+};
+
+// Creates `path` empty and private (kPrivateFileMode, whatever the umask) when nothing is there.
+// Whatever is there (a file, a link) is never opened, truncated or followed. A file this call
+// made but could not make private is removed again.
+Status CreatePrivateFile(const QString& path, const QString& what = QStringLiteral("the file"),
+                         ExistingFile existing = ExistingFile::Keep);
 
 // Creates `path` and every missing folder above it with mode 0700 whatever the umask (they
 // hold client data or lead to it); folders already there are left as they are. The error says

@@ -4,23 +4,16 @@
 
 namespace voxa {
 
+GridSpeech::GridSpeech(const std::vector<QuestionRow>& questions) {
+  for (const QuestionRow& question : questions) answers_.emplace(question.id, question.answers);
+}
+
 GridSpeech GridSpeech::Read(const QString& databasePath) {
   auto db = ProgramDb::Open(databasePath);
   if (!db) return {};
-  auto opened = (*db)->OpenRecordset("English");
-  if (!opened) return {};
-  Recordset& rows = **opened;
-  std::map<int, QStringList> answers;
-  for (rows.MoveFirst(); !rows.AfterLast(); rows.MoveNext()) {
-    bool isNumber = false;
-    const int id = rows.Value("ID").toInt(&isNumber);
-    if (!isNumber) continue;
-    QStringList texts;
-    for (int answer = 1; answer <= 5; ++answer)
-      texts << rows.Value("ANSWER" + QString::number(answer)).toString().trimmed();
-    answers.emplace(id, texts);
-  }
-  return GridSpeech(std::move(answers));
+  auto questions = ReadQuestionRows(**db);
+  if (!questions) return {};
+  return GridSpeech(*questions);
 }
 
 QString GridSpeech::GridName(int section, const AnswerGrid& grid) {

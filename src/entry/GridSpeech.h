@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 #include "entry/AnswerGrids.h"
 
@@ -12,11 +13,12 @@ namespace voxa {
 
 class GridSpeech {
  public:
-  // The answer texts (ANSWER1 to ANSWER5) of every item of the "English" table. A table that
-  // cannot be read leaves them out: columns and answers are then read by their numbers.
+  // The answer texts of every item of the question bank, as ReadQuestionRows gives them. A bank
+  // that cannot be read leaves them out: columns and answers are then read by their numbers.
   static GridSpeech Read(const QString& databasePath);
   GridSpeech() = default;
   explicit GridSpeech(std::map<int, QStringList> answers) : answers_(std::move(answers)) {}
+  explicit GridSpeech(const std::vector<QuestionRow>& questions);
 
   // "Section 1, items 1 to 65": `section` counts from 1; the items are the grid's first and last.
   static QString GridName(int section, const AnswerGrid& grid);

@@ -1,9 +1,5 @@
 #include "onscreen/StoreFinishedTest.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +7,7 @@
 #include <cstring>
 
 #include "base/ClientStore.h"
+#include "base/FileIO.h"
 #include "widgets/Dialogs.h"
 #include "widgets/UiContext.h"
 
@@ -25,16 +22,14 @@ Status WriteClientFileCopy(const ClientStore& clients, const QString& folder) {
   const QString path = ClientFile::PathIn(folder);
   if (!QFileInfo(folder).isDir()) return MakeError(QStringLiteral("The folder '%1' does not exist.").arg(folder));
   // Made here, only where none exists, private to the user: the writes below keep its mode.
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == EEXIST)
-    return MakeError(QStringLiteral("'%1' already holds a client file. Choose a folder without one.").arg(path));
-  if (fd < 0)
-    return MakeError(QStringLiteral("Cannot create '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-  const bool privateMode = ::fchmod(fd, 0600) == 0;
-  ::close(fd);
+  if (Status created = CreatePrivateFile(path, QStringLiteral("the client file"), ExistingFile::Refuse); !created) {
+    const int err = created.error().code;
+    if (err == EEXIST)
+      return MakeError(QStringLiteral("'%1' already holds a client file. Choose a folder without one.").arg(path));
+    return MakeError(QStringLiteral("Cannot create '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err))));
+  }
   const int last = std::max<int>(clients.ClientCount, clients.CurrentClient);
-  Status written = privateMode ? Status{} : MakeError(QStringLiteral("Cannot make '%1' private.").arg(path));
+  Status written;
   for (int slot = 1; written && slot <= last; ++slot)
     written = ClientFile::WriteRecord(folder, slot, clients.Slot(slot));
   // A copy that did not get every record is not left behind.

@@ -1,10 +1,6 @@
 #include "printing/ReportPainter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -16,20 +12,6 @@
 #include "printing/ProfilePainter.h"
 
 namespace voxa {
-
-namespace {
-// A file that does not exist yet is first made empty and private, so that the checked write
-// keeps that mode; an existing file keeps its own. A failed write removes the empty file.
-Status WritePrivateFile(const QString& path, const QByteArray& data, const QString& what) {
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  const bool made = fd >= 0;
-  if (made) ::close(fd);
-  const Status written = WriteFileAtomically(path, data, what);
-  if (!written && made) ::unlink(native.constData());
-  return written;
-}
-}  // namespace
 
 QFont ReportFont() {
   QFont font("Courier New");
@@ -95,7 +77,7 @@ Status SaveReportPdf(const QString& path, const ReportPages& pages, const Profil
                     QPageLayout::Point));
     if (Status s = PaintReport(writer, pages, profile); !s) return s;
   }
-  return WritePrivateFile(path, file.data(), QStringLiteral("the PDF file"));
+  return WriteFileAtomically(path, file.data(), QStringLiteral("the PDF file"));
 }
 
 }  // namespace voxa

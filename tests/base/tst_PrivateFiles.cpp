@@ -104,7 +104,10 @@ Written RunWriter(const QString& writer, const QString& dir, const std::function
 
 void AddWriterRows() {
   QTest::addColumn<QString>("writer");
-  for (const QString& writer : kWriters) QTest::newRow(qPrintable(writer)) << writer;
+  QTest::addColumn<int>("mask");
+  for (const QString& writer : kWriters) QTest::newRow(qPrintable(writer)) << writer << 022;
+  // A umask that takes nothing away: the PDF file is still its owner's alone.
+  QTest::newRow("PDF file, umask 000") << QString("PDF file") << 0;
 }
 
 }  // namespace
@@ -122,8 +125,9 @@ class tst_PrivateFiles : public QObject {
 
 void tst_PrivateFiles::newFilesArePrivate() {
   QFETCH(QString, writer);
+  QFETCH(int, mask);
   QTemporaryDir dir;
-  const mode_t oldMask = ::umask(022);
+  const mode_t oldMask = ::umask(mode_t(mask));
   const Written first = RunWriter(writer, dir.path(), [](const QString&) {});
   const int created = ModeOf(first.target);
   // A file that is there keeps the mode it has.
