@@ -40,14 +40,18 @@ QString WaitForNewStream(const QString& previous, int timeoutMs = 8000) {
   return QString("none; streams now: %1").arg(gSink->SinkInputs().join(" | "));
 }
 
-// Whether `stream` is listed in one of a few listings: one listing alone may miss a stream the
-// sound server is moving between states.
-bool StreamListed(const QString& stream) {
-  for (int i = 0; i < 5; ++i) {
-    if (gSink->SinkInputs().join('\n').contains(stream + '\t')) return true;
-    QThread::msleep(50);
-  }
-  return false;
+// The stream playing now, waiting a little for one; empty when none comes. Its index may differ
+// from the one first seen for the same sound: the sound server may set a starting stream up
+// again under a new index.
+QString StreamNow(int timeoutMs = 2000) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    const QStringList streams = gSink->SinkInputs();
+    if (!streams.isEmpty()) return StreamIndex(streams.last());
+    QThread::msleep(30);
+  } while (t.elapsed() < timeoutMs);
+  return {};
 }
 
 // Lets events run for a while, so that an unwanted stream or message would show up.
@@ -103,20 +107,22 @@ void tst_PresentationAudio::answerRowsPlayAndCutEachOther() {
     help = Find<QLabel>(&w, "MsgPanel")->text();
     row0 = WaitForNewStream(statement);
     playing0 = w.audio().PlayingFile();
-    stillPlaying = StreamListed(row0);
+    const QString answerNow = StreamNow();
+    stillPlaying = !answerNow.isEmpty();
+    if (stillPlaying) row0 = answerNow;
     PressKey(Qt::Key_Down);
     row1 = WaitForNewStream(row0);
     playing1 = w.audio().PlayingFile();
     PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
   });
   w.exec();
+  QVERIFY2(f.dialogs.shown.empty(), qPrintable(f.dialogs.Texts().join(" | ")));
   QVERIFY(audioOn);
   QCOMPARE(help, QString("Press enter to select this answer. Press Tab or Arrows to hear question again."));
   for (const QString& id : {intro, statement, row0, row1}) QVERIFY2(!id.startsWith("none"), qPrintable(id));
   QCOMPARE(playing0, QString("ATRUE.wav"));
   QCOMPARE(playing1, QString("AFALSE.wav"));
   QVERIFY(stillPlaying);  // the answer was cut off, not finished
-  QVERIFY(f.dialogs.shown.empty());
 }
 
 void tst_PresentationAudio::missingLanguageFolderIsSilent() {
