@@ -78,6 +78,7 @@ class tst_StartUp : public QObject {
   void firstStartOffersFolders();
   void firstStartCanBeLeft();
   void installedProgramWithFolderStartsAsEver();
+  void escapeInOpenFolderListClosesTheListOnly();
 };
 
 void tst_StartUp::startsOnConfiguredFolder() {
@@ -162,8 +163,10 @@ void tst_StartUp::writeProtectedDiskRetries() {
   f.dialogs.answers = {MsgAnswer::Ok};
   QVERIFY(StartUp(f.ui, f.window));
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
-  QCOMPARE(f.dialogs.shown[0].text,
-           QString("Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."));
+  QCOMPARE(
+      f.dialogs.shown[0].text,
+      QString(
+          "Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."));
   QCOMPARE(f.dialogs.shown[0].title, QString("Data Disk Error"));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::OkCancel);
@@ -178,8 +181,10 @@ void tst_StartUp::writeProtectedDiskRetries() {
   ChooseDriveWhenAsked(f.dataDir.path());
   QCOMPARE(SelectDataFolder(g.ui, &g.window, false), FolderOutcome::Left);
   QCOMPARE(g.state.settings.GetINIFilePath(), QString("/somewhere/else"));
-  QCOMPARE(g.dialogs.Texts(),
-           QStringList{"Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."});
+  QCOMPARE(
+      g.dialogs.Texts(),
+      QStringList{
+          "Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."});
 }
 
 void tst_StartUp::emptyDriveChoiceCreatesNothing() {
@@ -343,6 +348,26 @@ void tst_StartUp::installedProgramWithFolderStartsAsEver() {
   QVERIFY(StartUp(f.ui, f.window, f.shipped.path()));
   QVERIFY(f.dialogs.shown.empty());
   QCOMPARE(f.window.nameList()->count(), 1);
+}
+
+// Escape in the open list of folders closes the list; a second Escape leaves the window.
+void tst_StartUp::escapeInOpenFolderListClosesTheListOnly() {
+  StartFixture f;
+  bool openAfterFirst = false;
+  WhenModal([&](QWidget* w) {
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    QVERIFY(drives);
+    drives->drDrive()->setFocus();
+    PressKey(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Through the window, as the window system delivers it.
+    QTest::keyClick(drives->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    openAfterFirst = drives->isVisible();
+    QTest::keyClick(drives->drDrive(), Qt::Key_Escape);
+  });
+  QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::Left);
+  QVERIFY(openAfterFirst);
 }
 
 QTEST_MAIN(tst_StartUp)
