@@ -28,7 +28,8 @@ Status WriteClientFileCopy(const ClientStore& clients, const QString& folder) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 && errno == EEXIST)
-    return MakeError(QStringLiteral("'%1' already holds a client file. Choose a folder without one.").arg(path));
+    return MakeError(
+        QStringLiteral("The folder '%1' already holds a client file. Choose a folder without one.").arg(folder));
   if (fd < 0)
     return MakeError(QStringLiteral("Cannot create '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
   const bool privateMode = ::fchmod(fd, 0600) == 0;
