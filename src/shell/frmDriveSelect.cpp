@@ -33,7 +33,7 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   setWindowTitle("Please Select the Data Folder");
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(
-      " Choose the data folder that holds the client file, or type its path. (Removable media are listed by the "
+      "Choose the data folder that holds the client file, or type its path. (Removable media are listed by the "
       "folder they are mounted on.)",
       this);
   label->setWordWrap(true);
