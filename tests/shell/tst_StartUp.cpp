@@ -79,6 +79,7 @@ class tst_StartUp : public QObject {
   void firstStartCanBeLeft();
   void installedProgramWithFolderStartsAsEver();
   void escapeInOpenFolderListClosesTheListOnly();
+  void enterOpensTheFolderShown();
 };
 
 void tst_StartUp::startsOnConfiguredFolder() {
@@ -368,6 +369,26 @@ void tst_StartUp::escapeInOpenFolderListClosesTheListOnly() {
   });
   QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::Left);
   QVERIFY(openAfterFirst);
+}
+
+// The window opens on the current folder with its text selected (typing replaces it); Enter
+// then opens that folder at once.
+void tst_StartUp::enterOpensTheFolderShown() {
+  StartFixture f;
+  f.LoadClients({SampleClient("Kept")});
+  bool closedByEnter = false;
+  WhenModal([&](QWidget* w) {
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    QVERIFY(drives);
+    drives->drDrive()->setFocus();
+    QVERIFY(drives->drDrive()->lineEdit()->hasSelectedText());
+    PressKey(Qt::Key_Return);
+    closedByEnter = !drives->isVisible();
+    if (!closedByEnter) QTest::keyClick(drives->drDrive(), Qt::Key_Escape);
+  });
+  QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::Opened);
+  QVERIFY(closedByEnter);
+  QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
 }
 
 QTEST_MAIN(tst_StartUp)
