@@ -1,15 +1,14 @@
 #include "base/UserProgramDb.h"
 
-#include <sys/stat.h>
-
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+
+#include "base/FileIO.h"
 
 namespace voxa {
 
@@ -123,7 +122,11 @@ Status PrepareUserProgramDb(const QString& shippedDb, const QString& userDb, con
                             QStringList* notes) {
   if (!QFileInfo(shippedDb).isFile())
     return MakeError(QStringLiteral("The program database '%1' was not found").arg(shippedDb), ErrorKind::NotFound);
-  const bool existed = QFileInfo::exists(userDb);
+  // Made private before SQLite writes to it (SQLite would make it with the umask's mode): a first
+  // attempt that fails on a full disk, or is killed, leaves no file others may read. SQLite takes
+  // the empty file for a new database.
+  if (!QFileInfo::exists(userDb))
+    if (Status s = CreatePrivateFile(userDb, QStringLiteral("the user's program database")); !s) return s;
   Connection c(userDb);
   if (!c.opened())
     return MakeError(QStringLiteral("Cannot open the user's program database '%1': %2").arg(userDb, c.why()));
@@ -181,8 +184,6 @@ Status PrepareUserProgramDb(const QString& shippedDb, const QString& userDb, con
     db.rollback();
     return MakeError(QStringLiteral("Cannot write '%1': %2").arg(userDb, why));
   }
-  // SQLite makes the file at the first write, with the umask's mode.
-  if (!existed) ::chmod(QFile::encodeName(userDb).constData(), 0600);
   return {};
 }
 

@@ -25,7 +25,8 @@ Status WriteClientFileCopy(const ClientStore& clients, const QString& folder) {
   if (Status created = CreatePrivateFile(path, QStringLiteral("the client file"), ExistingFile::Refuse); !created) {
     const int err = created.error().code;
     if (err == EEXIST)
-      return MakeError(QStringLiteral("'%1' already holds a client file. Choose a folder without one.").arg(path));
+      return MakeError(
+          QStringLiteral("The folder '%1' already holds a client file. Choose a folder without one.").arg(folder));
     return MakeError(QStringLiteral("Cannot create '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(err))));
   }
   const int last = std::max<int>(clients.ClientCount, clients.CurrentClient);

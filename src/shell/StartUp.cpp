@@ -49,6 +49,9 @@ bool StartUp(UiContext& ui, frmMainMenu& mainMenu, const QString& installedFiles
   mainMenu.setEnabled(true);
   mainMenu.show();
   CenterForm(&mainMenu);
+  // The keyboard goes to the main window: without a window manager nobody else gives it,
+  // and the first-start window that had it is gone.
+  mainMenu.activateWindow();
   mainMenu.Activate();
 
   state.NumLockAlwaysOn = state.settings.ReadNumLockSetting();

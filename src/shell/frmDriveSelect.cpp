@@ -33,7 +33,7 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   setWindowTitle("Please Select the Data Folder");
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(
-      " Choose the data folder that holds the client file, or type its path. (Removable media are listed by the "
+      "Choose the data folder that holds the client file, or type its path. (Removable media are listed by the "
       "folder they are mounted on.)",
       this);
   label->setWordWrap(true);
@@ -44,6 +44,9 @@ frmDriveSelect::frmDriveSelect(UiContext& ui, QWidget* parent) : VoxaDialog(ui, 
   drDrive_->setObjectName("drDrive");
   drDrive_->setEditable(true);  // a folder can also be typed
   drDrive_->setInsertPolicy(QComboBox::NoInsert);
+  // No inline completion: it takes Enter on the selected text the window opens with, so
+  // Done would need a second Enter.
+  drDrive_->setCompleter(nullptr);
   drDrive_->setMinimumWidth(360);
   drDrive_->setAccessibleName("Data folder");
   drDrive_->setAccessibleDescription(

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,11 +91,14 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   QAction* mnuDrive = optionsMenu->addAction("Select Data Folder");
   mnuDrive->setObjectName("mnuDrive");
   connect(mnuDrive, &QAction::triggered, this, [this] {
-    if (onSelectDataDrive) onSelectDataDrive();
+    RunMenuBarStep([this] {
+      if (onSelectDataDrive) onSelectDataDrive();
+    });
   });
   QAction* mnuOptionsInstallVoice = optionsMenu->addAction("&Install Voice Files...");
   mnuOptionsInstallVoice->setObjectName("mnuOptionsInstallVoice");
-  connect(mnuOptionsInstallVoice, &QAction::triggered, this, [this] { MainMenuSteps::InstallVoiceFiles(ui_, this); });
+  connect(mnuOptionsInstallVoice, &QAction::triggered, this,
+          [this] { RunMenuBarStep([this] { MainMenuSteps::InstallVoiceFiles(ui_, this); }); });
   optionsMenu->addSeparator()->setObjectName("mnuSep");
   mnuOptionsNumLock_ = optionsMenu->addAction("&Num Lock Always On");
   mnuOptionsNumLock_->setObjectName("mnuOptionsNumLock");
@@ -108,7 +112,7 @@ frmMainMenu::frmMainMenu(UiContext& ui, QWidget* parent)
   connect(mnuOptionsPrintProfile_, &QAction::triggered, this, &frmMainMenu::TogglePrintProfile);
   QAction* mnuHelpAbout = menuBar()->addAction("&About...");
   mnuHelpAbout->setObjectName("mnuHelpAbout");
-  connect(mnuHelpAbout, &QAction::triggered, this, &frmMainMenu::ShowAbout);
+  connect(mnuHelpAbout, &QAction::triggered, this, [this] { RunMenuBarStep([this] { ShowAbout(); }); });
 
   timNumLock_ = new QTimer(this);
   timNumLock_->setObjectName("timNumLock");
@@ -220,6 +224,16 @@ void frmMainMenu::RunModalStep(bool editStep, const std::function<void()>& step)
   QPushButton* back = menu_->Button(kAdd);
   for (int i = 0; i <= kLastMenuIndex; ++i)
     if (menu_->Button(i) == chosen && chosen->isEnabled()) back = menu_->Button(i);
+  if (back->isEnabled()) ReturnFocusTo(back);
+}
+
+void frmMainMenu::RunMenuBarStep(const std::function<void()>& step) {
+  const QPointer<QWidget> had = QApplication::focusWidget();
+  step();
+  // Without a window manager nobody gives the keyboard back when the window closes.
+  Activate();
+  QWidget* back = had && had->window() == this ? had.data() : menu_->Button(kAdd);
+  if (!back->isEnabled() || !back->isVisible()) back = menu_->Button(kAdd);
   if (back->isEnabled()) ReturnFocusTo(back);
 }
 

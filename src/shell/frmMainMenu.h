@@ -54,6 +54,8 @@ class frmMainMenu : public QMainWindow {
   void ShowAbout();
   // Runs a modal step with the menu frame hidden and the list frozen, then activates.
   void RunModalStep(bool editStep, const std::function<void()>& step);
+  // Runs what a menu-bar entry opens, then gives the keyboard back to the control that had it.
+  void RunMenuBarStep(const std::function<void()>& step);
 
   UiContext& ui_;
   AppState& state_;

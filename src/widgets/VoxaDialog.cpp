@@ -1,14 +1,44 @@
 #include "widgets/VoxaDialog.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QShortcut>
+#include <utility>
 
 #include "widgets/Accessible.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowRoutines.h"
 
 namespace voxa {
+
+namespace {
+// Notes whether an open list or menu was there when Escape came. Qt closes the list while it
+// looks for a shortcut, before the window's Escape runs, so the window cannot see it later.
+class PopupEscapeWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool closedPopup = false;
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    // Seen first at the window the key came to, before anything has closed.
+    if (e->type() == QEvent::ShortcutOverride && receiver->isWindowType() &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+      closedPopup = QApplication::activePopupWidget() != nullptr;
+    return false;
+  }
+};
+
+PopupEscapeWatch& EscapeWatch() {
+  static QPointer<PopupEscapeWatch> watch;
+  if (!watch) {
+    watch = new PopupEscapeWatch(qApp);
+    qApp->installEventFilter(watch);
+  }
+  return *watch;
+}
+}  // namespace
 
 VoxaDialog::VoxaDialog(UiContext& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -17,7 +47,10 @@ VoxaDialog::VoxaDialog(UiContext& ui, QWidget* parent) : QDialog(parent), ui_(ui
   // tab bars have their own) decides whether Escape works.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
+  EscapeWatch();
   connect(escape, &QShortcut::activated, this, [this] {
+    // Escape in an open list closes the list only, as it does everywhere else.
+    if (std::exchange(EscapeWatch().closedPopup, false)) return;
     if (escapeCloses_) reject();
   });
 }

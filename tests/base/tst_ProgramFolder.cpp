@@ -91,6 +91,7 @@ class tst_ProgramFolder : public QObject {
   void commandLineOption_data();
   void commandLineOption();
   void readOnlyFolderIsReported();
+  void userDatabaseStaysPrivateAfterAFullDisk();
 };
 
 void tst_ProgramFolder::decides_data() {
@@ -346,6 +347,32 @@ void tst_ProgramFolder::readOnlyFolderIsReported() {
                                       "reports and scanned sheets cannot be saved until it can: make it writable, or "
                                       "start with --program-dir naming a folder that is.")
                                   .arg(dir.path()));
+}
+
+// A first start on a full disk fails, naming the user's database; the start after space was
+// made finds the file that attempt left and must still end with it private.
+void tst_ProgramFolder::userDatabaseStaysPrivateAfterAFullDisk() {
+  Layout l;
+  const QString home = l.root.filePath("home");
+  QVERIFY(QDir().mkpath(home));
+  const QByteArray mountPoint = QFile::encodeName(home);
+  if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0)
+    QSKIP("this machine does not allow mounting a file system for the test");
+  auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+  const mode_t oldMask = ::umask(022);
+  auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+  const QString userDb = l.perUser + "/" + kUserProgramDbFileName;
+
+  auto full = DecideProgramFolder(l.Request());
+  QVERIFY(!full.ok());
+  QVERIFY2(full.error().message.contains(userDb), qPrintable(full.error().message));
+  QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
+  auto choice = DecideProgramFolder(l.Request());
+  QVERIFY2(choice.ok(), choice.ok() ? "" : qPrintable(choice.error().message));
+  QCOMPARE(FirstX(l.perUser), QVariant(145));
+  struct stat st {};
+  QCOMPARE(::stat(QFile::encodeName(userDb).constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0600u);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramFolder)

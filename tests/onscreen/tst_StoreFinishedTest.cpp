@@ -95,7 +95,7 @@ void tst_StoreFinishedTest::copyRefusesAFolderWithAClientFile() {
   f.dialogs.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
   QCOMPARE(StoreFinishedTest(f.ui, nullptr), StoreOutcome::Discarded);
   QCOMPARE(f.ClientFileIn(other.path()), otherFile);  // nobody else's record overwritten
-  QVERIFY(f.dialogs.shown[1].text.contains("already holds a client file"));
+  QVERIFY(f.dialogs.shown[1].text.startsWith("The folder '" + other.path() + "' already holds a client file."));
 }
 
 QTEST_MAIN(tst_StoreFinishedTest)

@@ -1,4 +1,5 @@
 // The main window under the offscreen platform, driven by keys as a user would.
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 
 #include "common/Fixtures.h"
 #include "common/MainMenuFixture.h"
+#include "shell/SelectDataFolder.h"
 #include "shell/frmMainMenu.h"
 #include "widgets/WindowRoutines.h"
 
@@ -38,6 +40,8 @@ class tst_MainMenu : public QObject {
   void editCurrentClientOpensClientForm();
   void windowsStayOnTheScreen_data();
   void windowsStayOnTheScreen();
+  void menuBarWindowsGiveTheKeyboardBack_data();
+  void menuBarWindowsGiveTheKeyboardBack();
 };
 
 void tst_MainMenu::listShowsSlotAndPaddedName() {
@@ -220,6 +224,29 @@ void tst_MainMenu::windowsStayOnTheScreen() {
     QCOMPARE(window.x(), screen.x() + screen.width() / 2 - window.width() / 2);
     QCOMPARE(window.size(), size);
   }
+}
+
+void tst_MainMenu::menuBarWindowsGiveTheKeyboardBack_data() {
+  QTest::addColumn<QString>("action");
+  QTest::newRow("About...") << "mnuHelpAbout";
+  QTest::newRow("Select Data Folder") << "mnuDrive";
+}
+
+// Closed by Escape, a window opened from the menu bar leaves the keyboard where it was.
+void tst_MainMenu::menuBarWindowsGiveTheKeyboardBack() {
+  QFETCH(QString, action);
+  MainMenuFixture f(Clients(2));
+  f.window->onSelectDataDrive = [&] { SelectDataFolder(f.ui, f.window.get(), false); };
+  f.Button(2)->setFocus();
+  QString opened;
+  WhenModal([&](QWidget* w) {
+    opened = w->objectName();
+    PressKey(Qt::Key_Escape);
+  });
+  f.window->findChild<QAction*>(action)->trigger();
+  QVERIFY(!opened.isEmpty());
+  QTRY_COMPARE(QApplication::activeWindow(), f.window.get());
+  QVERIFY(f.Button(2)->hasFocus());
 }
 
 QTEST_MAIN(tst_MainMenu)

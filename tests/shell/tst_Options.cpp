@@ -1,6 +1,7 @@
 // The Options menu, the drive window and the About window.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,8 @@ void tst_Options::driveHelpAndBrowse() {
   UiFixture f;
   f.dialogs.folders = {"/srv/voxa-data"};
   frmDriveSelect drives(f.ui);
+  // The window's text starts at its margin, like every other line in it.
+  QVERIFY(drives.findChild<QLabel*>()->text().startsWith("Choose the data folder that holds the client file"));
   Find<QPushButton>(&drives, "cmdhelp")->click();
   QCOMPARE(f.dialogs.Texts(), QStringList{"Use the dropdown box to select the data folder, or type its path.\n"
                                           "Removable media such as USB flash drives are listed by the folder\n"

@@ -78,6 +78,8 @@ class tst_StartUp : public QObject {
   void firstStartOffersFolders();
   void firstStartCanBeLeft();
   void installedProgramWithFolderStartsAsEver();
+  void escapeInOpenFolderListClosesTheListOnly();
+  void enterOpensTheFolderShown();
 };
 
 void tst_StartUp::startsOnConfiguredFolder() {
@@ -161,8 +163,10 @@ void tst_StartUp::writeProtectedDiskRetries() {
   f.dialogs.answers = {MsgAnswer::Ok};
   QVERIFY(StartUp(f.ui, f.window));
   QCOMPARE(f.dialogs.shown.size(), size_t(1));
-  QCOMPARE(f.dialogs.shown[0].text,
-           QString("Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."));
+  QCOMPARE(
+      f.dialogs.shown[0].text,
+      QString(
+          "Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."));
   QCOMPARE(f.dialogs.shown[0].title, QString("Data Disk Error"));
   QCOMPARE(f.dialogs.shown[0].icon, MsgIcon::Critical);
   QCOMPARE(f.dialogs.shown[0].buttons, MsgButtons::OkCancel);
@@ -177,8 +181,10 @@ void tst_StartUp::writeProtectedDiskRetries() {
   ChooseDriveWhenAsked(f.dataDir.path());
   QCOMPARE(SelectDataFolder(g.ui, &g.window, false), FolderOutcome::Left);
   QCOMPARE(g.state.settings.GetINIFilePath(), QString("/somewhere/else"));
-  QCOMPARE(g.dialogs.Texts(),
-           QStringList{"Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."});
+  QCOMPARE(
+      g.dialogs.Texts(),
+      QStringList{
+          "Data disk write protected!\n\nMake the data folder writable (or the disk that holds it), then try again."});
 }
 
 void tst_StartUp::emptyDriveChoiceCreatesNothing() {
@@ -342,6 +348,46 @@ void tst_StartUp::installedProgramWithFolderStartsAsEver() {
   QVERIFY(StartUp(f.ui, f.window, f.shipped.path()));
   QVERIFY(f.dialogs.shown.empty());
   QCOMPARE(f.window.nameList()->count(), 1);
+}
+
+// Escape in the open list of folders closes the list; a second Escape leaves the window.
+void tst_StartUp::escapeInOpenFolderListClosesTheListOnly() {
+  StartFixture f;
+  bool openAfterFirst = false;
+  WhenModal([&](QWidget* w) {
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    QVERIFY(drives);
+    drives->drDrive()->setFocus();
+    PressKey(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Through the window, as the window system delivers it.
+    QTest::keyClick(drives->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    openAfterFirst = drives->isVisible();
+    QTest::keyClick(drives->drDrive(), Qt::Key_Escape);
+  });
+  QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::Left);
+  QVERIFY(openAfterFirst);
+}
+
+// The window opens on the current folder with its text selected (typing replaces it); Enter
+// then opens that folder at once.
+void tst_StartUp::enterOpensTheFolderShown() {
+  StartFixture f;
+  f.LoadClients({SampleClient("Kept")});
+  bool closedByEnter = false;
+  WhenModal([&](QWidget* w) {
+    auto* drives = qobject_cast<frmDriveSelect*>(w);
+    QVERIFY(drives);
+    drives->drDrive()->setFocus();
+    QVERIFY(drives->drDrive()->lineEdit()->hasSelectedText());
+    PressKey(Qt::Key_Return);
+    closedByEnter = !drives->isVisible();
+    if (!closedByEnter) QTest::keyClick(drives->drDrive(), Qt::Key_Escape);
+  });
+  QCOMPARE(SelectDataFolder(f.ui, &f.window, false), FolderOutcome::Opened);
+  QVERIFY(closedByEnter);
+  QCOMPARE(f.state.settings.GetINIFilePath(), f.dataDir.path());
 }
 
 QTEST_MAIN(tst_StartUp)
