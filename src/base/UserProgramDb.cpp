@@ -1,6 +1,9 @@
 #include "base/UserProgramDb.h"
 
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -125,8 +128,15 @@ Status PrepareUserProgramDb(const QString& shippedDb, const QString& userDb, con
   // Made private before SQLite writes to it (SQLite would make it with the umask's mode): a first
   // attempt that fails on a full disk, or is killed, leaves no file others may read. SQLite takes
   // the empty file for a new database.
-  if (!QFileInfo::exists(userDb))
+  if (!QFileInfo::exists(userDb)) {
     if (Status s = CreatePrivateFile(userDb, QStringLiteral("the user's program database")); !s) return s;
+  } else {
+    // An older release made it private only after a successful first start.
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(userDb);
+    if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+      ::chmod(native.constData(), kPrivateFileMode);
+  }
   Connection c(userDb);
   if (!c.opened())
     return MakeError(QStringLiteral("Cannot open the user's program database '%1': %2").arg(userDb, c.why()));

@@ -149,11 +149,16 @@ void tst_ProgramFolder::perUserFolderLinksTheShippedFiles() {
   QCOMPARE(st.st_mode & 0777, 0600u);
   QVERIFY(CheckProgramFolderWritable(l.perUser).ok());
 
-  // A second start links nothing.
+  // A second start links nothing, and makes private again a database an older start left
+  // with the umask's mode.
+  const QByteArray userDb = QFile::encodeName(l.perUser + "/" + kUserProgramDbFileName);
+  QCOMPARE(::chmod(userDb.constData(), 0644), 0);
   auto again = DecideProgramFolder(l.Request());
   QVERIFY(again.ok());
   QVERIFY(again->linked.isEmpty());
   QVERIFY(again->notes.isEmpty());
+  QCOMPARE(::stat(userDb.constData(), &st), 0);
+  QCOMPARE(st.st_mode & 0777, 0600u);
 }
 
 void tst_ProgramFolder::upgradeReachesTheUserAndKeepsTheirFiles() {
