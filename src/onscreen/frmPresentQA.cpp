@@ -179,6 +179,9 @@ void frmPresentQA::TestInstructions(int section) {
   txtInstructions_->clear();
   fraInstructions_->setVisible(true);
   fraInstructions_->raise();
+  // The area may have been laid out while only the question showed (a help line that took a
+  // second line): the instructions need their whole width again.
+  area_->Recenter();
   msgPanel()->setText(InstructionHelpLine(language_, section));
   txtInstructions_->setPlainText(instructionTexts_.at(section));
   txtInstructions_->setFocus(Qt::OtherFocusReason);

@@ -26,6 +26,8 @@ class tst_PresentQA : public QObject {
   void emergencyExitWritesNothing();
   void closeRequestAndEscapeIgnored();
   void spanishTexts();
+  void sectionTwoInstructionsFitTheirFrame_data();
+  void sectionTwoInstructionsFitTheirFrame();
   void brokenBankIsRefused_data();
   void brokenBankIsRefused();
 
@@ -393,6 +395,45 @@ void tst_PresentQA::spanishTexts() {
                                               "Oprima la tecla «Enter» para terminar."));
   QCOMPARE(f_->dialogs.shown[1].title, QString("Nota de Presentación"));
   QCOMPARE(f_->state.clients.Slot(3).Responses(), ExpectedResponses());
+}
+
+void tst_PresentQA::sectionTwoInstructionsFitTheirFrame_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("English") << "English";
+  QTest::newRow("Spanish") << "Spanish";
+}
+
+// The window's area is laid out again while only the question shows (the Spanish help line
+// takes a second line, or the window is resized): the instructions that come back at item 98
+// must still have room for their whole frame.
+void tst_PresentQA::sectionTwoInstructionsFitTheirFrame() {
+  QFETCH(QString, language);
+  frmPresentQA w(f_->ui, language);
+  QRect frame, room;
+  QSize needed;
+  WhenModal([&](QWidget* win) {
+    // As large as at 1280x1024, whatever the size of the test's screen.
+    win->resize(940, 740);
+    Settle();
+    LeaveInstructions();
+    LeaveInstructions();
+    Answer(RowFor(1));
+    win->resize(940, 741);
+    Settle();
+    AnswerItems(2, kLastTrueFalseItem);
+    auto* instructions = Find<QGroupBox>(win, "fraInstructions");
+    frame = instructions->geometry();
+    needed = instructions->minimumSizeHint();
+    room = instructions->parentWidget()->rect();
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  w.exec();
+  QVERIFY2(room.contains(frame) && frame.width() >= needed.width(),
+           qPrintable(QStringLiteral("frame %1 wide at %2 (needs %3), room %4 wide")
+                          .arg(frame.width())
+                          .arg(frame.left())
+                          .arg(needed.width())
+                          .arg(room.width())));
 }
 
 void tst_PresentQA::brokenBankIsRefused_data() {
