@@ -7,9 +7,9 @@ namespace voxa {
 void DeleteNames(UiContext& ui, QWidget* parent) {
   const QString warning = QStringLiteral(
                               "You are about to delete the client names from the "
-                              "data diskette.  This should not be done until you have "
+                              "data disk.  This should not be done until you have "
                               "printed all reports and you are finished with the "
-                              "diskette and ready to return it.  This procedure is "
+                              "disk and ready to return it.  This procedure is "
                               "provided as an option to protect the confidentiality "
                               "of your clients.  You may choose not to run the "
                               "procedure.  Once done you cannot undo the changes!!!  "

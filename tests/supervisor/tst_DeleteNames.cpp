@@ -92,7 +92,10 @@ void tst_DeleteNames::scramblesNamesAndIdsInClientFile() {
   QCOMPARE(warning.title, QString("WARNING!"));
   QCOMPARE(warning.icon, MsgIcon::Critical);
   QCOMPARE(warning.buttons, MsgButtons::YesNoDefaultNo);
-  QVERIFY(warning.text.startsWith("You are about to delete the client names from the data diskette.  This should"));
+  QVERIFY(warning.text.startsWith("You are about to delete the client names from the data disk.  This should"));
+  // The data folder may be on any disk: the warning speaks of no floppy.
+  QVERIFY(warning.text.contains("finished with the disk and ready to return it."));
+  QVERIFY(!warning.text.contains("diskette"));
   QVERIFY(
       warning.text.endsWith("The ID number will be deleted as well.\n\nDo wish to delete all names and ID numbers?"));
   QCOMPARE(f_->dialogs.shown[1].text, QString(kComplete));
