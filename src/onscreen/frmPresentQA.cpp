@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -141,6 +142,13 @@ void frmPresentQA::BuildLayout() {
   area_ = new CenteringArea(stack, 1000, this);
   outer->addWidget(area_, 1);
   outer->addWidget(msgPanel());
+  // Help lines of one line and of two (the Spanish ones) follow each other at every key: the
+  // panel keeps room for two, so the frames above it do not move with them.
+  QLabel twoLines(QStringLiteral("X\nX"));
+  twoLines.setFont(msgPanel()->font());
+  twoLines.setFrameStyle(msgPanel()->frameStyle());
+  twoLines.setMargin(msgPanel()->margin());
+  msgPanel()->setMinimumHeight(std::max(msgPanel()->minimumHeight(), twoLines.sizeHint().height()));
 
   txtInstructions_->installEventFilter(this);
   txtQuestion_->installEventFilter(this);

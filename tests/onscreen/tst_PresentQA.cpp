@@ -28,6 +28,7 @@ class tst_PresentQA : public QObject {
   void spanishTexts();
   void sectionTwoInstructionsFitTheirFrame_data();
   void sectionTwoInstructionsFitTheirFrame();
+  void framesStayWhileTheHelpLineChanges();
   void brokenBankIsRefused_data();
   void brokenBankIsRefused();
 
@@ -434,6 +435,31 @@ void tst_PresentQA::sectionTwoInstructionsFitTheirFrame() {
                           .arg(frame.left())
                           .arg(needed.width())
                           .arg(room.width())));
+}
+
+// The Spanish help line of the question box takes two lines and that of an answer row one:
+// moving between them must not move the frames the client reads.
+void tst_PresentQA::framesStayWhileTheHelpLineChanges() {
+  frmPresentQA w(f_->ui, "Spanish");
+  QPoint onQuestion, onAnswer;
+  int questionLines = 0;
+  WhenModal([&](QWidget* win) {
+    win->resize(940, 740);
+    Settle();
+    LeaveInstructions();
+    LeaveInstructions();
+    auto* frame = Find<QFrame>(win, "frQandA");
+    auto* panel = Find<QLabel>(win, "MsgPanel");
+    onQuestion = frame->mapTo(win, QPoint());
+    questionLines = panel->heightForWidth(panel->width()) / panel->fontMetrics().lineSpacing();
+    PressKey(Qt::Key_Down);
+    Settle();
+    onAnswer = frame->mapTo(win, QPoint());
+    PressKey(Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  });
+  w.exec();
+  QVERIFY2(questionLines >= 2, "the question box's help line fits one line: nothing to show here");
+  QCOMPARE(onAnswer, onQuestion);
 }
 
 void tst_PresentQA::brokenBankIsRefused_data() {
