@@ -57,8 +57,10 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   cmdSavePdf_->setObjectName("cmdSavePdf");
   cmdCancel_ = new QPushButton("&Close", fraAll_);
   cmdCancel_->setObjectName("cmdCancel");
+  // No default button: Enter on the report text or a tab must not print. Enter on a focused
+  // button presses it (the event filter below).
   for (QPushButton* b : {cmdPrintReport_, cmdSavePdf_, cmdCancel_}) {
-    b->setAutoDefault(true);
+    b->setAutoDefault(false);
     b->setMinimumWidth(140);
     buttons->addWidget(b);
     b->installEventFilter(this);
@@ -105,9 +107,12 @@ void frmViewReport::LoadReportText() {
 }
 
 void frmViewReport::PrintClicked() {
+  // Disabling the focused button hands the focus on; it comes back when printing is done.
+  const bool hadFocus = cmdPrintReport_->hasFocus();
   cmdPrintReport_->setEnabled(false);
   PrintReport(ui_, this, PrintProfileWithReports(ui_) ? &profile_ : nullptr);
   cmdPrintReport_->setEnabled(true);
+  if (hadFocus) cmdPrintReport_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmViewReport::SavePdfClicked() {
@@ -128,6 +133,13 @@ void frmViewReport::SavePdfClicked() {
 bool frmViewReport::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress && watched != Text1_ && watched != picProfile_) {
     switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+          button->click();
+          return true;
+        }
+        break;
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:

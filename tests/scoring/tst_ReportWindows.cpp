@@ -60,6 +60,7 @@ class tst_ReportWindows : public QObject {
  private slots:
   void viewerShowsAndPrintsCurrentClient();
   void viewerMovesFocusToTextWithArrows();
+  void viewerPrintsOnEnterOnlyOnItsButton();
   void viewerSavesPdf();
   void viewerProfileView();
   void viewerPrintsProfileOnlyWhenChosen_data();
@@ -115,6 +116,30 @@ void tst_ReportWindows::viewerMovesFocusToTextWithArrows() {
     PressKey(key);
     QCOMPARE(QApplication::focusWidget(), viewer.text());
   }
+}
+
+// Enter on the report text or on a tab prints nothing; Enter on Print Report prints once and
+// leaves the keyboard on that button, where the next key expects it.
+void tst_ReportWindows::viewerPrintsOnEnterOnlyOnItsButton() {
+  World w;
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  for (QWidget* place : {static_cast<QWidget*>(viewer.text()), static_cast<QWidget*>(viewer.views()->tabBar())}) {
+    place->setFocus();
+    PressKey(Qt::Key_Return);
+    QVERIFY(viewer.isVisible());
+    QVERIFY2(w.printer->printed.empty(), qPrintable(place->metaObject()->className()));
+  }
+  auto* print = Find<QPushButton>(&viewer, "cmdPrintReport");
+  QVERIFY(!print->isDefault());
+  print->setFocus();
+  PressKey(Qt::Key_Return);
+  QCOMPARE(w.printer->printed.size(), size_t(1));
+  QCOMPARE(QApplication::focusWidget(), print);
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  PressKey(Qt::Key_Enter);
+  QVERIFY(!viewer.isVisible());
+  QCOMPARE(w.printer->printed.size(), size_t(1));
 }
 
 void tst_ReportWindows::viewerSavesPdf() {
