@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,28 @@
 
 namespace voxa {
 
+namespace {
+// The read-only report text shows no cursor, so it marks the keyboard's place itself, as the
+// profile chart beside it does.
+class ReportText : public QPlainTextEdit {
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPlainTextEdit::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    PaintFocusCue(painter, this, viewport()->rect());
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
+  }
+};
+}  // namespace
+
 frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmViewReport");
   setWindowTitle("Client Report");
@@ -34,7 +57,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   tabViews_->setObjectName("tabViews");
   tabViews_->setAccessibleName("Report views");
   tabViews_->setAccessibleDescription("The report as text (Alt+R) or its profile chart (Alt+F).");
-  Text1_ = new QPlainTextEdit;
+  Text1_ = new ReportText;
   Text1_->setObjectName("Text1");
   Text1_->setReadOnly(true);
   Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -61,6 +61,7 @@ class tst_ReportWindows : public QObject {
   void viewerShowsAndPrintsCurrentClient();
   void viewerMovesFocusToTextWithArrows();
   void viewerPrintsOnEnterOnlyOnItsButton();
+  void viewerTextShowsTheKeyboard();
   void viewerSavesPdf();
   void viewerProfileView();
   void viewerPrintsProfileOnlyWhenChosen_data();
@@ -140,6 +141,29 @@ void tst_ReportWindows::viewerPrintsOnEnterOnlyOnItsButton() {
   PressKey(Qt::Key_Enter);
   QVERIFY(!viewer.isVisible());
   QCOMPARE(w.printer->printed.size(), size_t(1));
+}
+
+// The read-only text has no cursor: it marks itself while it has the keyboard.
+void tst_ReportWindows::viewerTextShowsTheKeyboard() {
+  World w;
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  QWidget* page = viewer.text()->viewport();
+  viewer.text()->setFocus();
+  QApplication::processEvents();
+  const QImage focused = page->grab().toImage();
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  QApplication::processEvents();
+  const QImage unfocused = page->grab().toImage();
+  QVERIFY(focused != unfocused);
+  const QRgb highlight = page->palette().color(QPalette::Highlight).rgb();
+  auto marked = [&](const QImage& image) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, 1) == highlight) return true;
+    return false;
+  };
+  QVERIFY(marked(focused));
+  QVERIFY(!marked(unfocused));
 }
 
 void tst_ReportWindows::viewerSavesPdf() {
