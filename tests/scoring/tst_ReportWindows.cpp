@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,7 @@ class tst_ReportWindows : public QObject {
   void viewerWithBadDataSaysSoAndCloses();
   void printSelectedLayout();
   void printThreeSelected();
+  void printSelectedByKeyboard();
   void selectAllPrintsEveryone();
   void nothingSelectedPrintsNothing();
   void returnPrintsNothing();
@@ -316,6 +318,26 @@ void tst_ReportWindows::printSelectedLayout() {
   form.menu().Button(2)->setFocus();
   QCOMPARE(frame->palette().color(QPalette::Window), kPanelBlue);
   QVERIFY(Find<QLabel>(&form, "MsgPanel")->text() != "Use up or down arrow keys or mouse to select client.");
+}
+
+// The instructions are whole on screen (the box takes no focus, so keys cannot scroll it) and
+// say how the keyboard selects; arrows and Space select, Enter on Print Selected prints.
+void tst_ReportWindows::printSelectedByKeyboard() {
+  World w;
+  frmPrintSelected form(w.ui);
+  Show(form);
+  auto* instructions = Find<QPlainTextEdit>(&form, "txtInstructions");
+  QVERIFY(instructions->toPlainText().contains("arrow keys and press Space"));
+  QCOMPARE(instructions->verticalScrollBar()->maximum(), 0);
+  QListWidget* list = form.nameList();
+  list->setFocus();
+  for (int key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_End, Qt::Key_Space}) PressKey(key);
+  QCOMPARE(list->selectedItems().size(), 2);
+  form.menu().Button(0)->setFocus();
+  PressKey(Qt::Key_Return);
+  QCOMPARE(w.printer->printed.size(), size_t(2));
+  QVERIFY(w.PrintedName(0).contains("Client Number 2"));
+  QVERIFY(w.PrintedName(1).contains("Client Number 5"));
 }
 
 void tst_ReportWindows::printThreeSelected() {
