@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "printing/ProfilePainter.h"
+#include "widgets/WindowRoutines.h"
 
 namespace voxa {
 
@@ -43,11 +44,8 @@ QSize ProfileView::sizeHint() const {
 void ProfileView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (chart_) PaintProfile(painter, QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin), *chart_);
-  if (hasFocus()) {
-    // Where the keyboard is: the view itself shows it.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
-  }
+  // Where the keyboard is: the view itself shows it.
+  if (hasFocus()) PaintFocusCue(painter, this, rect());
 }
 
 }  // namespace voxa

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,8 +21,10 @@ enum { kPrintSelected = 0, kSelectAll = 1, kReturn = 2 };
 const char* kListHelp = "Use up or down arrow keys or mouse to select client.";
 const char* kInstructions =
     "Select the clients whose reports you want to print by clicking on their names; click a "
-    "name again to take it out. Use the scroll bar to see more names. Names that are selected "
-    "stay selected when they are scrolled out of view, and their reports will print.\n\n"
+    "name again to take it out. With the keyboard, move to a name with the arrow keys and "
+    "press Space to select it or take it out. Use the scroll bar to see more names. Names "
+    "that are selected stay selected when they are scrolled out of view, and their reports "
+    "will print.\n\n"
     "Print Selected prints the reports of all selected clients.\n"
     "Select All selects every client for printing.\n"
     "Return to Main Menu cancels the selections and prints nothing.";
@@ -38,7 +42,17 @@ frmPrintSelected::frmPrintSelected(UiContext& ui, QWidget* parent) : MenuWindow(
   txtInstructions_->setObjectName("txtInstructions");
   txtInstructions_->setReadOnly(true);
   txtInstructions_->setFocusPolicy(Qt::NoFocus);
-  txtInstructions_->setMinimumSize(260, 200);
+  // Tall enough for the whole text: the box takes no focus, so it cannot be scrolled by keys.
+  constexpr int kInstructionsWidth = 260;
+  const int textWidth = kInstructionsWidth - 2 * txtInstructions_->frameWidth() -
+                        2 * int(txtInstructions_->document()->documentMargin()) -
+                        txtInstructions_->verticalScrollBar()->sizeHint().width();
+  const int textHeight = txtInstructions_->fontMetrics()
+                             .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, kInstructions)
+                             .height();
+  txtInstructions_->setMinimumSize(kInstructionsWidth, textHeight + 2 * txtInstructions_->frameWidth() +
+                                                           2 * int(txtInstructions_->document()->documentMargin()) +
+                                                           txtInstructions_->fontMetrics().height());
   left->addWidget(txtInstructions_, 1);
   left->addWidget(menu().Add("Print Selected", "Print selected client reports"));
   left->addWidget(menu().Add("Select All", "Select all client reports for printing"));

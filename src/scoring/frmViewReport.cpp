@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,28 @@
 
 namespace voxa {
 
+namespace {
+// The read-only report text shows no cursor, so it marks the keyboard's place itself, as the
+// profile chart beside it does.
+class ReportText : public QPlainTextEdit {
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPlainTextEdit::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter painter(viewport());
+    PaintFocusCue(painter, this, viewport()->rect());
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
+  }
+};
+}  // namespace
+
 frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, parent) {
   setObjectName("frmViewReport");
   setWindowTitle("Client Report");
@@ -34,7 +57,7 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   tabViews_->setObjectName("tabViews");
   tabViews_->setAccessibleName("Report views");
   tabViews_->setAccessibleDescription("The report as text (Alt+R) or its profile chart (Alt+F).");
-  Text1_ = new QPlainTextEdit;
+  Text1_ = new ReportText;
   Text1_->setObjectName("Text1");
   Text1_->setReadOnly(true);
   Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -57,8 +80,10 @@ frmViewReport::frmViewReport(UiContext& ui, QWidget* parent) : VoxaDialog(ui, pa
   cmdSavePdf_->setObjectName("cmdSavePdf");
   cmdCancel_ = new QPushButton("&Close", fraAll_);
   cmdCancel_->setObjectName("cmdCancel");
+  // No default button: Enter on the report text or a tab must not print. Enter on a focused
+  // button presses it (the event filter below).
   for (QPushButton* b : {cmdPrintReport_, cmdSavePdf_, cmdCancel_}) {
-    b->setAutoDefault(true);
+    b->setAutoDefault(false);
     b->setMinimumWidth(140);
     buttons->addWidget(b);
     b->installEventFilter(this);
@@ -105,9 +130,12 @@ void frmViewReport::LoadReportText() {
 }
 
 void frmViewReport::PrintClicked() {
+  // Disabling the focused button hands the focus on; it comes back when printing is done.
+  const bool hadFocus = cmdPrintReport_->hasFocus();
   cmdPrintReport_->setEnabled(false);
   PrintReport(ui_, this, PrintProfileWithReports(ui_) ? &profile_ : nullptr);
   cmdPrintReport_->setEnabled(true);
+  if (hadFocus) cmdPrintReport_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmViewReport::SavePdfClicked() {
@@ -128,6 +156,13 @@ void frmViewReport::SavePdfClicked() {
 bool frmViewReport::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress && watched != Text1_ && watched != picProfile_) {
     switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+          button->click();
+          return true;
+        }
+        break;
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:

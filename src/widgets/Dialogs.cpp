@@ -26,6 +26,11 @@ void SetIcon(QMessageBox& box, MsgIcon icon) {
       break;
   }
 }
+// Gives the keyboard back to the window underneath a box or chooser that closed: without a
+// window manager nobody else does, and the keys would go nowhere.
+void GiveKeyboardBack(QWidget* parent) {
+  if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+}
 }  // namespace
 
 MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -51,8 +56,7 @@ MsgAnswer QtDialogs::Message(QWidget* parent, const QString& text, MsgButtons bu
       break;
   }
   const int result = box.exec();
-  // Give the keyboard back to the window underneath: without a window manager nobody else does.
-  if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+  GiveKeyboardBack(parent);
   switch (result) {
     case QMessageBox::Cancel:
       return MsgAnswer::Cancel;
@@ -76,21 +80,28 @@ int QtDialogs::Choose(QWidget* parent, const QString& text, const QStringList& c
   if (!buttons.isEmpty()) box.setDefaultButton(buttons.first());
   if (escapeIndex >= 0 && escapeIndex < buttons.size()) box.setEscapeButton(buttons[escapeIndex]);
   box.exec();
+  GiveKeyboardBack(parent);
   const int chosen = static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
   return chosen >= 0 ? chosen : escapeIndex;
 }
 
 QString QtDialogs::ChooseFolder(QWidget* parent, const QString& title, const QString& start) {
-  return QFileDialog::getExistingDirectory(parent, title, start);
+  const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+  GiveKeyboardBack(parent);
+  return folder;
 }
 
 QString QtDialogs::ChooseOpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, title, start, filter);
+  const QString path = QFileDialog::getOpenFileName(parent, title, start, filter);
+  GiveKeyboardBack(parent);
+  return path;
 }
 
 QString QtDialogs::ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggestedPath,
                                   const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+  const QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+  GiveKeyboardBack(parent);
+  return path;
 }
 
 }  // namespace voxa

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -80,5 +81,13 @@ void ReserveBoldWidth(QWidget* widget) {
 }
 
 void Beep() { QApplication::beep(); }
+
+void PaintFocusCue(QPainter& painter, const QWidget* control, const QRect& area) {
+  painter.save();
+  painter.setPen(QPen(control->palette().color(QPalette::Highlight), 2, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area.adjusted(1, 1, -2, -2));
+  painter.restore();
+}
 
 }  // namespace voxa

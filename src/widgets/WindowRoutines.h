@@ -2,6 +2,8 @@
 // Small routines every window uses.
 #include <QColor>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace voxa {
@@ -23,5 +25,8 @@ void SetBold(QWidget* widget, bool bold);
 // that focusing it never moves the controls beside it.
 void ReserveBoldWidth(QWidget* widget);
 void Beep();
+// For a control that draws its own face (a chart, a read-only text): a dotted frame inside
+// `area` in the highlight colour, so the user sees where the keyboard is.
+void PaintFocusCue(QPainter& painter, const QWidget* control, const QRect& area);
 
 }  // namespace voxa

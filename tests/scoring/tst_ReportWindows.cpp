@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,8 @@ class tst_ReportWindows : public QObject {
  private slots:
   void viewerShowsAndPrintsCurrentClient();
   void viewerMovesFocusToTextWithArrows();
+  void viewerPrintsOnEnterOnlyOnItsButton();
+  void viewerTextShowsTheKeyboard();
   void viewerSavesPdf();
   void viewerProfileView();
   void viewerPrintsProfileOnlyWhenChosen_data();
@@ -69,6 +72,7 @@ class tst_ReportWindows : public QObject {
   void viewerWithBadDataSaysSoAndCloses();
   void printSelectedLayout();
   void printThreeSelected();
+  void printSelectedByKeyboard();
   void selectAllPrintsEveryone();
   void nothingSelectedPrintsNothing();
   void returnPrintsNothing();
@@ -115,6 +119,53 @@ void tst_ReportWindows::viewerMovesFocusToTextWithArrows() {
     PressKey(key);
     QCOMPARE(QApplication::focusWidget(), viewer.text());
   }
+}
+
+// Enter on the report text or on a tab prints nothing; Enter on Print Report prints once and
+// leaves the keyboard on that button, where the next key expects it.
+void tst_ReportWindows::viewerPrintsOnEnterOnlyOnItsButton() {
+  World w;
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  for (QWidget* place : {static_cast<QWidget*>(viewer.text()), static_cast<QWidget*>(viewer.views()->tabBar())}) {
+    place->setFocus();
+    PressKey(Qt::Key_Return);
+    QVERIFY(viewer.isVisible());
+    QVERIFY2(w.printer->printed.empty(), qPrintable(place->metaObject()->className()));
+  }
+  auto* print = Find<QPushButton>(&viewer, "cmdPrintReport");
+  QVERIFY(!print->isDefault());
+  print->setFocus();
+  PressKey(Qt::Key_Return);
+  QCOMPARE(w.printer->printed.size(), size_t(1));
+  QCOMPARE(QApplication::focusWidget(), print);
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  PressKey(Qt::Key_Enter);
+  QVERIFY(!viewer.isVisible());
+  QCOMPARE(w.printer->printed.size(), size_t(1));
+}
+
+// The read-only text has no cursor: it marks itself while it has the keyboard.
+void tst_ReportWindows::viewerTextShowsTheKeyboard() {
+  World w;
+  frmViewReport viewer(w.ui);
+  Show(viewer);
+  QWidget* page = viewer.text()->viewport();
+  viewer.text()->setFocus();
+  QApplication::processEvents();
+  const QImage focused = page->grab().toImage();
+  Find<QPushButton>(&viewer, "cmdCancel")->setFocus();
+  QApplication::processEvents();
+  const QImage unfocused = page->grab().toImage();
+  QVERIFY(focused != unfocused);
+  const QRgb highlight = page->palette().color(QPalette::Highlight).rgb();
+  auto marked = [&](const QImage& image) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, 1) == highlight) return true;
+    return false;
+  };
+  QVERIFY(marked(focused));
+  QVERIFY(!marked(unfocused));
 }
 
 void tst_ReportWindows::viewerSavesPdf() {
@@ -267,6 +318,26 @@ void tst_ReportWindows::printSelectedLayout() {
   form.menu().Button(2)->setFocus();
   QCOMPARE(frame->palette().color(QPalette::Window), kPanelBlue);
   QVERIFY(Find<QLabel>(&form, "MsgPanel")->text() != "Use up or down arrow keys or mouse to select client.");
+}
+
+// The instructions are whole on screen (the box takes no focus, so keys cannot scroll it) and
+// say how the keyboard selects; arrows and Space select, Enter on Print Selected prints.
+void tst_ReportWindows::printSelectedByKeyboard() {
+  World w;
+  frmPrintSelected form(w.ui);
+  Show(form);
+  auto* instructions = Find<QPlainTextEdit>(&form, "txtInstructions");
+  QVERIFY(instructions->toPlainText().contains("arrow keys and press Space"));
+  QCOMPARE(instructions->verticalScrollBar()->maximum(), 0);
+  QListWidget* list = form.nameList();
+  list->setFocus();
+  for (int key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_End, Qt::Key_Space}) PressKey(key);
+  QCOMPARE(list->selectedItems().size(), 2);
+  form.menu().Button(0)->setFocus();
+  PressKey(Qt::Key_Return);
+  QCOMPARE(w.printer->printed.size(), size_t(2));
+  QVERIFY(w.PrintedName(0).contains("Client Number 2"));
+  QVERIFY(w.PrintedName(1).contains("Client Number 5"));
 }
 
 void tst_ReportWindows::printThreeSelected() {

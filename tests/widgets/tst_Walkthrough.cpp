@@ -3,6 +3,7 @@
 // drive window, and the warning before names are deleted.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +21,14 @@
 #include "common/UiFixture.h"
 #include "entry/frmNewEntry.h"
 #include "entry/frmVerify.h"
+#include "onscreen/frmSelectEntryMethod.h"
+#include "onscreen/frmSelectLanguage.h"
 #include "scoring/frmPrintSelected.h"
 #include "scoring/frmViewReport.h"
 #include "shell/SupervisorSteps.h"
 #include "shell/frmDriveSelect.h"
 #include "shell/frmMainMenu.h"
 #include "supervisor/frmSupervisorOptions.h"
-#include "onscreen/frmSelectEntryMethod.h"
-#include "onscreen/frmSelectLanguage.h"
 #include "widgets/frmMyInputBox.h"
 
 using namespace voxa;
@@ -75,6 +76,8 @@ class tst_Walkthrough : public QObject {
   Q_OBJECT
  private slots:
   void deleteWarningDefaultsToNo();
+  void choosersGiveTheKeyboardBack_data();
+  void choosersGiveTheKeyboardBack();
   void escapeClosesAsCancel_data();
   void escapeClosesAsCancel();
   void supervisorTabOrder_data();
@@ -266,6 +269,40 @@ void tst_Walkthrough::deleteWarningDefaultsToNo() {
            MsgAnswer::No);
   WhenModal([](QWidget*) { PressKey(Qt::Key_Return); });
   QCOMPARE(dialogs.Message(nullptr, "Go on?", MsgButtons::YesNo, MsgIcon::Question, {}), MsgAnswer::Yes);
+}
+
+void tst_Walkthrough::choosersGiveTheKeyboardBack_data() {
+  QTest::addColumn<QString>("chooser");
+  for (const char* name : {"choice", "folder", "open file", "save file"}) QTest::newRow(name) << name;
+}
+
+// The real choosers, closed by Escape: the window underneath has the keyboard again (without a
+// window manager nobody else gives it back).
+void tst_Walkthrough::choosersGiveTheKeyboardBack() {
+  QFETCH(QString, chooser);
+  QtDialogs dialogs;
+  QDialog window;
+  auto* button = new QPushButton("Save as PDF...", &window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  button->setFocus();
+  QString opened;
+  WhenModal([&](QWidget* w) {
+    opened = w->metaObject()->className();
+    PressKey(Qt::Key_Escape);
+  });
+  if (chooser == "choice")
+    dialogs.Choose(button, "Go on?", {"OK", "Cancel"}, 1, MsgIcon::None, "Choose");
+  else if (chooser == "folder")
+    QVERIFY(dialogs.ChooseFolder(button, "Folder", QDir::tempPath()).isEmpty());
+  else if (chooser == "open file")
+    QVERIFY(dialogs.ChooseOpenFile(button, "Open", QDir::tempPath(), "Images (*.png)").isEmpty());
+  else
+    QVERIFY(dialogs.ChooseSaveFile(button, "Save", QDir::temp().filePath("x.pdf"), "PDF files (*.pdf)").isEmpty());
+  QVERIFY(!opened.isEmpty());
+  QTRY_COMPARE(QApplication::activeWindow(), &window);
+  QVERIFY(button->hasFocus());
 }
 
 void tst_Walkthrough::menuCaptionsStayWholeInBold_data() {
