@@ -29,18 +29,11 @@ struct PresentFixture : UiFixture {
     ClientStore& clients = state.clients;
     clients.CurrentClient = static_cast<qint16>(clients.ClientCount + 1);
     ClientRecord& r = clients.Current();
-    r = ClientRecord();
-    r.Set(ClientField::Name, "NEW CLIENT");
-    r.Set(ClientField::SSN, "123-45-6789");
-    r.Set(ClientField::Age, "15");
+    r = SampleClient("NEW CLIENT", QString(kItemCount, '0'));
     r.Set(ClientField::Gender, "2");
     r.Set(ClientField::Race, "3");
     r.Set(ClientField::DOB, "04/15/2010");
-    r.Set(ClientField::Education, "4");
     r.Set(ClientField::RecordDate, FormatRecordDate(state.clock->Today()));
-    r.Set(ClientField::Responses, QString(kItemCount, '0'));
-    r.Set(ClientField::EditCount, "0");
-    r.Set(ClientField::NameDeleted, "0");
   }
 
   QString ClientFile() const { return dataDir.filePath("DATA401.VOX"); }

@@ -38,6 +38,13 @@ std::vector<ScanLocation> Layout(ProgramDb& db) {
 }
 
 QString Failure(const ProgramRun& run) { return QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.err); }
+
+// The blank answer sheet as `blank-sheet` prints it, a PDF in the program folder.
+QString DrawBlankSheet(const ProgramFolder& program) {
+  const QString pdf = program.File("sheet.pdf");
+  const ProgramRun drawn = RunCli({"blank-sheet", "--program-dir", program.path(), "--out", pdf});
+  return drawn.exitCode == 0 ? pdf : QString("blank-sheet failed: " + Failure(drawn));
+}
 }  // namespace
 
 class tst_SheetOrder : public QObject {
@@ -90,9 +97,8 @@ void tst_SheetOrder::blankSheetPrintsTheSections() {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   QVERIFY2(!pdftotext.isEmpty(), "poppler-utils (pdftotext) are needed");
   ProgramFolder program;
-  const QString pdf = program.File("sheet.pdf");
-  const ProgramRun drawn = RunCli({"blank-sheet", "--program-dir", program.path(), "--out", pdf});
-  QVERIFY2(drawn.exitCode == 0, qPrintable(Failure(drawn)));
+  const QString pdf = DrawBlankSheet(program);
+  QVERIFY2(pdf == program.File("sheet.pdf"), qPrintable(pdf));
   const ProgramRun text = RunProgram(pdftotext, {"-raw", pdf, "-"});
   QVERIFY2(text.exitCode == 0, qPrintable(text.err));
   for (const char* expected :
@@ -114,9 +120,8 @@ void tst_SheetOrder::printedSheetReadsExactly() {
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
   QVERIFY2(!pdftoppm.isEmpty(), "poppler-utils (pdftoppm) are needed");
   ProgramFolder program;
-  const QString pdf = program.File("sheet.pdf");
-  const ProgramRun drawn = RunCli({"blank-sheet", "--program-dir", program.path(), "--out", pdf});
-  QVERIFY2(drawn.exitCode == 0, qPrintable(Failure(drawn)));
+  const QString pdf = DrawBlankSheet(program);
+  QVERIFY2(pdf == program.File("sheet.pdf"), qPrintable(pdf));
   const ProgramRun raster =
       RunProgram(pdftoppm, {"-r", QString::number(dpi), "-png", "-singlefile", pdf, program.File("page")});
   QVERIFY2(raster.exitCode == 0, qPrintable(raster.err));
