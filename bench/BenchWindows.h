@@ -1,6 +1,9 @@
 #pragma once
 // What the benchmarks of windows share: message boxes that answer at once, and a window shown
 // and made active as it is for a user, under offscreen or a real X server alike.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -35,5 +38,16 @@ inline void ShowActive(QWidget& window) {
 // The control that receives the keys: the window's focus child, which the window holds even
 // while the window system has not made it active (QApplication::focusWidget() is null then).
 inline QWidget* KeyTarget(QWidget& window) { return window.focusWidget() ? window.focusWidget() : &window; }
+
+// The main() of a window benchmark: offscreen unless a platform is named (QT_QPA_PLATFORM=xcb
+// under a real X server).
+inline int RunWindowBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace voxa::bench

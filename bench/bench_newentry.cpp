@@ -69,11 +69,4 @@ void BM_KeyWholeSheet(benchmark::State& st) {
 BENCHMARK(BM_KeyWholeSheet)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return voxa::bench::RunWindowBenchmarks(argc, argv); }
